@@ -1,0 +1,52 @@
+#include "shell/app_state.h"
+#include "shell/data_folder.h"
+#include "shell/main_window.h"
+#include "shell/message_box.h"
+#include "shell/splash_window.h"
+#include "shell/startup.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLockFile>
+#include <QStandardPaths>
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Dorv0k"));
+    QApplication::setApplicationName(QStringLiteral("pelates"));
+
+    // A second instance leaves silently.
+    QString lockFolder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (lockFolder.isEmpty())
+        lockFolder = QDir::tempPath();
+    QLockFile instanceLock(QDir(lockFolder).filePath(QStringLiteral("nalvern.lock")));
+    if (!instanceLock.tryLock(0))
+        return 0;
+
+    InstallApp(std::make_unique<AppState>());
+    auto started = StartApplication(App(), QCoreApplication::applicationDirPath(),
+                                    DatabasePassword());
+    if (!started) {
+        MessageRequest failure;
+        failure.icon = MessageIcon::Critical;
+        failure.title = QStringLiteral("Error");
+        failure.text = started.error().message;
+        ShowMessage(nullptr, failure);
+        return 1;
+    }
+    if (started->networkWarning)
+        ShowMessage(nullptr, *started->networkWarning);
+
+    Form4 splash;
+    MDIForm1* mainWindow = nullptr;
+    QObject::connect(&splash, &Form4::finished, [&mainWindow] {
+        mainWindow = new MDIForm1;
+        mainWindow->setAttribute(Qt::WA_DeleteOnClose);
+        mainWindow->show();
+    });
+    splash.show();
+    splash.Form_Load(App().LanguageIndex);
+    const int code = QApplication::exec();
+    App().CloseConnections();
+    return code;
+}

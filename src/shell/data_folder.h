@@ -1,0 +1,44 @@
+#pragma once
+// The data folder holds the three databases (SQLCipher files that keep their
+// historic .mdb names), the construction pictures, the door-panel textures
+// and the spreadsheet exports. A first start creates all of it from the
+// schema and seed data compiled into the program; later starts leave it as
+// it is.
+
+#include "shell/result.h"
+
+#include <QString>
+#include <QStringList>
+
+inline const QString ParameterDatabaseFile = QStringLiteral("techres.mdb");
+inline const QString MainDatabaseFile = QStringLiteral("vantra.mdb");
+inline const QString SupplierDatabaseFile = QStringLiteral("stuff.mdb");
+inline const QString PictureFolder = QStringLiteral("Vantrakuf");
+inline const QString PanelFolder = QStringLiteral("panel");
+inline const QString ExportFolder = QStringLiteral("NVExcel");
+
+// The password of the three databases, from the program's settings; the
+// default is the one the workshop's files have always had.
+QString DatabasePassword();
+
+// Creates the data folder on first start: when none of the three databases
+// exists, all three are created (each written whole under a temporary name,
+// then renamed); missing folders and pictures are added without touching
+// what is there. A folder that has some databases but lacks others is left
+// alone: opening reports the missing file.
+Status PrepareDataFolder(const QString& dataPath, const QString& password);
+
+// Creates one database from its schema and seed data; for first start and
+// test fixtures.
+Status CreateDatabase(const QString& path, const QString& fileName, const QString& password);
+
+// The glossa rows shipped with the program: key, Greek, English.
+struct GlossaRow {
+    QString key;
+    QString greek;
+    QString english;
+};
+QList<GlossaRow> ShippedGlossaRows();
+
+// Finds a file in a folder, first by its exact name, then ignoring case.
+QString FindFileIgnoringCase(const QString& folder, const QString& fileName);

@@ -1,0 +1,26 @@
+#pragma once
+// Numbers in stored texts are written as the workshop's Greek regional
+// settings wrote them: "," before the decimals, "." as grouping mark. Two
+// rounding rules exist and each has exactly one home here.
+
+#include <QString>
+#include <optional>
+
+// Whole-number conversion: halves go to the even neighbour.
+long long RoundHalfEven(double value);
+
+// Pattern formatting rounds halves away from zero.
+double RoundHalfAwayFromZero(double value, int decimals);
+
+// value written with at least intDigits digits before the decimal comma and
+// exactly fracDigits after it ("000,00" for 3 and 2); a leading "-" for a
+// negative value, as a pattern of zeros writes it.
+QString FormatFixed(double value, int intDigits, int fracDigits);
+
+// Formats with a pattern made of "0" with at most one "." (the decimal
+// separator of the pattern), e.g. "000.00", "0000000.00", "00000".
+QString FormatPattern(double value, const QString& pattern);
+
+// Reads a decimal written with "," or "." before its decimals; nullopt for
+// anything that is not a number.
+std::optional<double> ParseDecimal(const QString& text);

@@ -1,0 +1,117 @@
+#include "shell/startup.h"
+
+#include "shell/app_state.h"
+#include "shell/data_folder.h"
+#include "shell/parameters.h"
+#include "shell/vb_text.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+QString RootPathOf(const QString& appPath) {
+    const QString path = QDir::fromNativeSeparators(appPath);
+    const QStringList parts = path.split(u'/');
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        if (parts[i].compare(QStringLiteral("bin"), Qt::CaseInsensitive) == 0) {
+            QString root = parts.mid(0, i).join(u'/');
+            return root.isEmpty() && path.startsWith(u'/') ? QStringLiteral("/") : root;
+        }
+    }
+    return path;
+}
+
+namespace {
+Result<Database> openNamed(const QString& path, const QString& password) {
+    auto db = Database::open(path, password);
+    if (!db)
+        return Error{QStringLiteral("Cannot open the database %1.\r\n%2")
+                         .arg(QDir::toNativeSeparators(path), db.error().message)};
+    return db;
+}
+} // namespace
+
+Result<OpenReport> OpenDatabases(AppState& app, const QString& appPath, const QString& password) {
+    OpenReport report;
+    app.AppPath = QDir::fromNativeSeparators(appPath);
+    app.RootPath = RootPathOf(app.AppPath);
+    app.DataPath = QDir(app.RootPath).filePath(QStringLiteral("dataloc"));
+
+    auto parameters = openNamed(app.DataPath + u'/' + ParameterDatabaseFile, password);
+    if (!parameters)
+        return parameters.error();
+    app.ParameterConnection = std::move(*parameters);
+
+    QString mainPath = app.DataPath + u'/' + MainDatabaseFile;
+    QString networkFolder;
+    if (IsTrue(GetParameter(app.ParameterConnection, 3, BooleanParameter)) == 1) {
+        const QString networkPath =
+            VbTrim(GetParameter(app.ParameterConnection, 8, Text250Parameter).toString());
+        if (networkPath.size() > 9) {
+            networkFolder = QFileInfo(QDir::fromNativeSeparators(networkPath)).path();
+            const QString candidate = networkFolder + u'/' + MainDatabaseFile;
+            const QFileInfo found(candidate);
+            if (found.isFile() && found.fileName().endsWith(QStringLiteral("mdb"),
+                                                            Qt::CaseInsensitive)) {
+                mainPath = candidate;
+            } else {
+                MessageRequest warning;
+                warning.icon = MessageIcon::Critical;
+                warning.buttons = MessageButtons::Ok;
+                warning.title = QStringLiteral("Error");
+                warning.text = QStringLiteral("No connection to network! (stuff) \r\n[ ") +
+                               QDir::toNativeSeparators(candidate) +
+                               QStringLiteral(" ]\r\n\r\nOpening from:\r\n[ ") +
+                               QDir::toNativeSeparators(app.DataPath) + QStringLiteral(" ]");
+                report.networkWarning = warning;
+                networkFolder.clear();
+            }
+        }
+    }
+
+    auto main = openNamed(mainPath, password);
+    if (!main)
+        return main.error();
+    app.MainConnection = std::move(*main);
+
+    QString supplierPath = app.DataPath + u'/' + SupplierDatabaseFile;
+    if (!networkFolder.isEmpty()) {
+        supplierPath = networkFolder + u'/' + SupplierDatabaseFile;
+        app.DataPath = networkFolder;
+    }
+    auto suppliers = openNamed(supplierPath, password);
+    if (!suppliers)
+        return suppliers.error();
+    app.SupplierConnection = std::move(*suppliers);
+    return report;
+}
+
+void LoadLanguageNames(AppState& app) {
+    app.PriceListFromForm8 = false;
+    app.LanguageNames = DefaultLanguageNames();
+    app.ExtraLanguage1 =
+        static_cast<quint8>(GetParameter(app.ParameterConnection, 19, IntegerParameter).toInt());
+    app.ExtraLanguage2 =
+        static_cast<quint8>(GetParameter(app.ParameterConnection, 20, IntegerParameter).toInt());
+}
+
+Result<OpenReport> StartApplication(AppState& app, const QString& appPath,
+                                    const QString& password) {
+    const QString localData =
+        QDir(RootPathOf(QDir::fromNativeSeparators(appPath))).filePath(QStringLiteral("dataloc"));
+    if (auto s = PrepareDataFolder(localData, password); !s)
+        return s.error();
+    auto report = OpenDatabases(app, appPath, password);
+    if (!report)
+        return report;
+    app.Drawing = LoadDrawingColours(
+        [&app](int id, int kind) { return GetParameter(app.ParameterConnection, id, kind); });
+    LoadLanguageNames(app);
+    const int language = GetParameter(app.ParameterConnection, 11, IntegerParameter).toInt();
+    app.LanguageIndex = static_cast<quint8>(language);
+    if (app.LanguageIndex == 0)
+        app.LanguageIndex = 1;
+    const int charset = GetParameter(app.ParameterConnection, 15, IntegerParameter).toInt();
+    app.FontCharset = static_cast<qint16>(charset < 0 ? 0 : charset);
+    app.TranslationCache.clear();
+    return report;
+}

@@ -1,0 +1,35 @@
+#pragma once
+// Start-up: the program's folders, the three connections, the drawing
+// settings and the interface language, in the order the rest of the program
+// relies on.
+
+#include "shell/message_box.h"
+#include "shell/result.h"
+
+#include <QString>
+#include <optional>
+
+struct AppState;
+
+// AppPath up to (not including) its first path component named "bin" in any
+// case; AppPath itself when it has none.
+QString RootPathOf(const QString& appPath);
+
+struct OpenReport {
+    // Shown by the start-up window when the network copy was not found and
+    // the local files were opened instead.
+    std::optional<MessageRequest> networkWarning;
+};
+
+// Derives AppPath, RootPath and DataPath from appPath and opens the three
+// databases: techres.mdb locally, vantra.mdb and stuff.mdb locally or from
+// the network folder of parameter 8 when network mode (parameter 3) is on.
+// A database that cannot be opened is an error naming the file.
+Result<OpenReport> OpenDatabases(AppState& app, const QString& appPath, const QString& password);
+
+void LoadLanguageNames(AppState& app);
+
+// Everything Form4 does before its splash timer: folders, connections,
+// drawing settings, language names, language index and font character set.
+Result<OpenReport> StartApplication(AppState& app, const QString& appPath,
+                                    const QString& password);

@@ -1,0 +1,15 @@
+#pragma once
+// Interface texts are written once as keys, Greek phrases in Latin letters,
+// and looked up at run time in table glossa in the column of the interface
+// language.
+
+#include <QString>
+
+class Database;
+
+// The text of key in the language; the key in upper case when glossa has no
+// row for it, the key as written when the translation is blank.
+QString Translate(const Database& db, int languageIndex, const QString& key);
+// The same through the process-wide connection and language, remembering
+// what was read.
+QString Translate(const QString& key);

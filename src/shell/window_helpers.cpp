@@ -1,0 +1,95 @@
+#include "shell/window_helpers.h"
+
+#include "shell/number_text.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QFileInfo>
+#include <QPointer>
+#include <QSettings>
+#include <QTimer>
+#include <QWidget>
+
+int CenterOffset(int outerSize, int innerSize) {
+    const long long difference = RoundHalfEven(double(outerSize) - double(innerSize));
+    return static_cast<qint16>(difference / 2);
+}
+
+void CenterForm(QWidget* outer, QWidget* inner) {
+    if (!outer || !inner)
+        return;
+    QWidget* frame = inner->parentWidget() && inner->parentWidget()->inherits("QMdiSubWindow")
+                         ? inner->parentWidget()
+                         : inner;
+    const QSize outerSize = outer->frameGeometry().size();
+    const QSize innerSize = frame->frameGeometry().size();
+    frame->move(CenterOffset(outerSize.width(), innerSize.width()),
+                CenterOffset(outerSize.height(), innerSize.height()));
+}
+
+void Pause(double seconds) {
+    QElapsedTimer clock;
+    clock.start();
+    const qint64 wait = static_cast<qint64>(seconds * 1000.0);
+    while (clock.elapsed() < wait)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+namespace {
+// Re-enables the opener when the opened window is closed for good.
+class OpenerSwitch final : public QObject {
+public:
+    OpenerSwitch(QWidget* opener, QWidget* opened) : QObject(opened), opener_(opener) {
+        opened->installEventFilter(this);
+    }
+    ~OpenerSwitch() override { switchOn(); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Close) {
+            // Whether the close went through is known only after the window's
+            // own handler ran.
+            QPointer<QWidget> window = static_cast<QWidget*>(watched);
+            QTimer::singleShot(0, this, [this, window] {
+                if (!window || !window->isVisible())
+                    switchOn();
+            });
+        }
+        return false;
+    }
+
+private:
+    void switchOn() {
+        if (opener_)
+            opener_->setEnabled(true);
+    }
+    QPointer<QWidget> opener_;
+};
+} // namespace
+
+void SwitchOffWhileOpen(QWidget* opener, QWidget* opened) {
+    if (!opener || !opened)
+        return;
+    opener->setEnabled(false);
+    new OpenerSwitch(opener, opened);
+}
+
+QString GetRegValue(QSettings& settings, const QString& valueName) {
+    if (settings.status() != QSettings::NoError || !QFileInfo::exists(settings.fileName()))
+        return QStringLiteral("*error*");
+    const QVariant value = settings.value(valueName);
+    return value.isValid() ? value.toString() : QString();
+}
+
+QString GetRegValue(const QString& valueName) {
+    QSettings settings(QStringLiteral("Dorv0k"), QStringLiteral("pelates"));
+    return GetRegValue(settings, valueName);
+}
+
+WaitCursor::WaitCursor() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+WaitCursor::~WaitCursor() {
+    QApplication::restoreOverrideCursor();
+}

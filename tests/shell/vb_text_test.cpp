@@ -1,0 +1,70 @@
+#include "shell/number_text.h"
+#include "shell/vb_text.h"
+#include "shell/window_helpers.h"
+
+#include <gtest/gtest.h>
+
+TEST(VbText, StripPadTrimsTheCallersTextAndRemovesEveryAt) {
+    QString field = QStringLiteral(" A@B@@ ");
+    EXPECT_EQ(StripPad(field), QStringLiteral("AB"));
+    EXPECT_EQ(field, QStringLiteral("A@B@@"));
+}
+
+TEST(VbText, TrimRemovesSpacesOnly) {
+    EXPECT_EQ(VbTrim(QStringLiteral("\t a \r\n ")), QStringLiteral("\t a \r\n"));
+}
+
+struct PadCase {
+    const char* text;
+    int width;
+    const char* fill;
+    bool atRight;
+    const char* expected;
+};
+
+TEST(VbText, PaddingNeverCutsAndTrimsFirst) {
+    const PadCase cases[] = {
+        {"ABC", 5, "@", true, "ABC@@"},   {"ABCDEF", 5, "@", true, "ABCDEF"},
+        {" AB ", 4, "@", true, "AB@@"},   {"7", 3, "0", false, "007"},
+        {"7", 3, "0", true, "700"},       {"7", 3, "ab", true, "7abab"},
+        {"", 2, "@", true, "@@"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PadText(QString::fromUtf8(c.text), c.width, QString::fromUtf8(c.fill), c.atRight),
+                  QString::fromUtf8(c.expected))
+            << c.text;
+        if (QString::fromUtf8(c.fill) == u"@" && c.atRight) {
+            EXPECT_EQ(PadRightAt(QString::fromUtf8(c.text), c.width), QString::fromUtf8(c.expected));
+        }
+    }
+}
+
+TEST(VbText, SafeTrimAndDropLastChar) {
+    EXPECT_EQ(SafeTrim(QVariant()), QString());
+    EXPECT_EQ(SafeTrim(QVariant(QStringLiteral("  x "))), QStringLiteral("x"));
+    EXPECT_EQ(SafeTrim(QVariant(12)), QStringLiteral("12"));
+    EXPECT_EQ(DropLastChar(QStringLiteral("A")), QString());
+    EXPECT_EQ(DropLastChar(QString()), QString());
+    EXPECT_EQ(DropLastChar(QStringLiteral("AB")), QStringLiteral("A"));
+}
+
+TEST(WindowHelpers, CenterOffsetCutsTheHalfTowardZero) {
+    EXPECT_EQ(CenterOffset(103, 100), 1);
+    EXPECT_EQ(CenterOffset(1000, 1999), -499);
+    EXPECT_EQ(CenterOffset(100, 100), 0);
+}
+
+TEST(NumberText, RoundingRulesEachHaveOneHome) {
+    EXPECT_EQ(RoundHalfEven(2.5), 2);
+    EXPECT_EQ(RoundHalfEven(3.5), 4);
+    EXPECT_EQ(RoundHalfEven(-2.5), -2);
+    EXPECT_EQ(FormatPattern(2.675, QStringLiteral("000.00")), QStringLiteral("002,68"));
+    EXPECT_EQ(FormatPattern(-0.125, QStringLiteral("0.00")), QStringLiteral("-0,13"));
+    EXPECT_EQ(FormatPattern(12.5, QStringLiteral("000.00")), QStringLiteral("012,50"));
+    EXPECT_EQ(FormatPattern(1234567.891, QStringLiteral("0000000.00")),
+              QStringLiteral("1234567,89"));
+    EXPECT_EQ(FormatPattern(7, QStringLiteral("00000")), QStringLiteral("00007"));
+    EXPECT_EQ(ParseDecimal(QStringLiteral("12,5")), 12.5);
+    EXPECT_EQ(ParseDecimal(QStringLiteral("12.5")), 12.5);
+    EXPECT_EQ(ParseDecimal(QStringLiteral("x")), std::nullopt);
+}
