@@ -2,13 +2,11 @@
 #include "shell/data_folder.h"
 #include "shell/main_window.h"
 #include "shell/message_box.h"
+#include "shell/single_instance.h"
 #include "shell/splash_window.h"
 #include "shell/startup.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QLockFile>
-#include <QStandardPaths>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
@@ -16,11 +14,8 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("pelates"));
 
     // A second instance leaves silently.
-    QString lockFolder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (lockFolder.isEmpty())
-        lockFolder = QDir::tempPath();
-    QLockFile instanceLock(QDir(lockFolder).filePath(QStringLiteral("nalvern.lock")));
-    if (!instanceLock.tryLock(0))
+    const auto instanceLock = AcquireSingleInstance(DefaultInstanceLockPath());
+    if (!instanceLock)
         return 0;
 
     InstallApp(std::make_unique<AppState>());

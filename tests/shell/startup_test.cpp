@@ -1,0 +1,190 @@
+#include "shell/data_folder.h"
+#include "shell/single_instance.h"
+#include "shell/startup.h"
+
+#include "temp_data_folder.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+namespace {
+// Size and modification time of every file below a folder.
+QMap<QString, QPair<qint64, QDateTime>> snapshot(const QString& folder) {
+    QMap<QString, QPair<qint64, QDateTime>> files;
+    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo info(it.next());
+        files.insert(info.filePath(), {info.size(), info.lastModified()});
+    }
+    return files;
+}
+
+void setNetworkMode(const QString& dataPath, const QString& networkPath) {
+    auto db = Database::open(dataPath + QStringLiteral("/techres.mdb"), TestPassword);
+    ASSERT_TRUE(db) << db.errorMessage().toStdString();
+    ASSERT_TRUE(db->execute(QStringLiteral("update pm_boolean set Timi=-1 where ID=3")));
+    ASSERT_TRUE(db->execute(QStringLiteral("update pm_keimeno250 set Timi=? where ID=8"), {networkPath}));
+}
+} // namespace
+
+TEST(Startup, RootPathEndsBeforeTheFirstFolderNamedBin) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"/srv/Shop/Bin", "/srv/Shop"},
+        {"/srv/Shop/bin/x", "/srv/Shop"},
+        {"C:/Work/BIN/x", "C:/Work"},
+        {"/opt/binaries/app/bin", "/opt/binaries/app"},
+        {"/opt/app", "/opt/app"},
+        {"/bin", "/"},
+    };
+    for (const auto& [app, root] : cases)
+        EXPECT_EQ(RootPathOf(QString::fromUtf8(app)), QString::fromUtf8(root)) << app;
+}
+
+TEST(Startup, FirstStartCreatesEverythingAndASecondStartChangesNothing) {
+    QTemporaryDir root;
+    const QString data = root.path() + QStringLiteral("/dataloc");
+    ASSERT_TRUE(PrepareDataFolder(data, TestPassword));
+    for (const char* file : {"techres.mdb", "vantra.mdb", "stuff.mdb", "Vantrakuf/nopic.bmp",
+                             "panel/00000.bmp", "panel/00000h.bmp"})
+        EXPECT_TRUE(QFileInfo(data + u'/' + QString::fromUtf8(file)).isFile()) << file;
+    EXPECT_TRUE(QFileInfo(data + QStringLiteral("/NVExcel")).isDir());
+    // The databases are encrypted: without the password they are not readable.
+    EXPECT_FALSE(Database::open(data + QStringLiteral("/vantra.mdb"), QString()));
+    EXPECT_TRUE(Database::open(data + QStringLiteral("/vantra.mdb"), TestPassword));
+
+    const auto before = snapshot(data);
+    ASSERT_TRUE(PrepareDataFolder(data, TestPassword));
+    EXPECT_EQ(snapshot(data), before);
+}
+
+TEST(Startup, LocalModeOpensTheThreeDatabasesOfTheDataFolder) {
+    TempDataFolder folder;
+    AppState& app = folder.app();
+    EXPECT_EQ(app.DataPath, folder.dataPath());
+    EXPECT_EQ(app.RootPath, folder.root());
+    EXPECT_EQ(app.ParameterConnection.path(), folder.dataPath() + QStringLiteral("/techres.mdb"));
+    EXPECT_EQ(app.MainConnection.path(), folder.dataPath() + QStringLiteral("/vantra.mdb"));
+    EXPECT_EQ(app.SupplierConnection.path(), folder.dataPath() + QStringLiteral("/stuff.mdb"));
+    EXPECT_EQ(app.LanguageNames[2], QStringLiteral("English"));
+    EXPECT_FALSE(app.PriceListFromForm8);
+    EXPECT_EQ(app.Drawing.DrawingColours[FrameFillColour], (RgbColour{100, 200, 100}));
+}
+
+TEST(Startup, NetworkModeTakesMainAndSuppliersFromTheShare) {
+    TempDataFolder folder(false);
+    QTemporaryDir share;
+    for (const char* file : {"vantra.mdb", "stuff.mdb"})
+        ASSERT_TRUE(QFile::copy(folder.dataPath() + u'/' + QString::fromUtf8(file),
+                                share.path() + u'/' + QString::fromUtf8(file)));
+    setNetworkMode(folder.dataPath(), share.path() + QStringLiteral("/vantra.mdb"));
+
+    AppState app;
+    auto report = StartApplication(app, folder.appPath(), TestPassword);
+    ASSERT_TRUE(report) << report.errorMessage().toStdString();
+    EXPECT_FALSE(report->networkWarning);
+    EXPECT_EQ(app.ParameterConnection.path(), folder.dataPath() + QStringLiteral("/techres.mdb"));
+    EXPECT_EQ(app.MainConnection.path(), share.path() + QStringLiteral("/vantra.mdb"));
+    EXPECT_EQ(app.SupplierConnection.path(), share.path() + QStringLiteral("/stuff.mdb"));
+    EXPECT_EQ(app.DataPath, share.path());
+}
+
+TEST(Startup, AMissingNetworkCopyIsReportedAndTheLocalFilesAreOpened) {
+    TempDataFolder folder(false);
+    const QString share = folder.root() + QStringLiteral("/no-share");
+    setNetworkMode(folder.dataPath(), share + QStringLiteral("/vantra.mdb"));
+
+    AppState app;
+    auto report = StartApplication(app, folder.appPath(), TestPassword);
+    ASSERT_TRUE(report) << report.errorMessage().toStdString();
+    ASSERT_TRUE(report->networkWarning);
+    const MessageRequest& m = *report->networkWarning;
+    EXPECT_EQ(m.title, QStringLiteral("Error"));
+    EXPECT_EQ(m.icon, MessageIcon::Critical);
+    EXPECT_EQ(m.text, QStringLiteral("No connection to network! (stuff) \r\n[ ") + share +
+                          QStringLiteral("/vantra.mdb ]\r\n\r\nOpening from:\r\n[ ") +
+                          folder.dataPath() + QStringLiteral(" ]"));
+    EXPECT_EQ(app.MainConnection.path(), folder.dataPath() + QStringLiteral("/vantra.mdb"));
+    EXPECT_EQ(app.SupplierConnection.path(), folder.dataPath() + QStringLiteral("/stuff.mdb"));
+    EXPECT_EQ(app.DataPath, folder.dataPath());
+}
+
+TEST(Startup, AShortNetworkPathMeansLocalFilesWithoutAMessage) {
+    TempDataFolder folder(false);
+    setNetworkMode(folder.dataPath(), QStringLiteral("  /x/y.mdb "));
+    AppState app;
+    auto report = StartApplication(app, folder.appPath(), TestPassword);
+    ASSERT_TRUE(report);
+    EXPECT_FALSE(report->networkWarning);
+    EXPECT_EQ(app.MainConnection.path(), folder.dataPath() + QStringLiteral("/vantra.mdb"));
+}
+
+TEST(Startup, ADatabaseThatCannotBeOpenedIsAnErrorNamingTheFile) {
+    TempDataFolder folder(false);
+    {
+        AppState app;
+        auto report = StartApplication(app, folder.appPath(), QStringLiteral("wrong"));
+        ASSERT_FALSE(report);
+        EXPECT_TRUE(report.errorMessage().contains(QStringLiteral("techres.mdb")));
+        EXPECT_FALSE(app.ParameterConnection.isOpen());
+    }
+    {
+        QFile garbage(folder.dataPath() + QStringLiteral("/stuff.mdb"));
+        ASSERT_TRUE(garbage.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        garbage.write(QByteArray(4096, 'x'));
+        garbage.close();
+        AppState app;
+        auto report = StartApplication(app, folder.appPath(), TestPassword);
+        ASSERT_FALSE(report);
+        EXPECT_TRUE(report.errorMessage().contains(QStringLiteral("stuff.mdb")));
+    }
+    {
+        // After the first start a missing database is reported, never recreated empty.
+        ASSERT_TRUE(QFile::remove(folder.dataPath() + QStringLiteral("/vantra.mdb")));
+        AppState app;
+        auto report = StartApplication(app, folder.appPath(), TestPassword);
+        ASSERT_FALSE(report);
+        EXPECT_TRUE(report.errorMessage().contains(QStringLiteral("vantra.mdb")));
+        EXPECT_FALSE(QFileInfo::exists(folder.dataPath() + QStringLiteral("/vantra.mdb")));
+    }
+}
+
+TEST(Startup, LanguageZeroMeansGreekAndANegativeCharsetMeansNone) {
+    TempDataFolder folder(false);
+    {
+        auto db = Database::open(folder.dataPath() + QStringLiteral("/techres.mdb"), TestPassword);
+        ASSERT_TRUE(db);
+        ASSERT_TRUE(db->execute(QStringLiteral("update pm_integer set Timi=0 where ID=11")));
+        ASSERT_TRUE(db->execute(QStringLiteral("update pm_integer set Timi=-3 where ID=15")));
+        ASSERT_TRUE(db->execute(QStringLiteral("update pm_keimeno20 set Timi='12x' where ID=7")));
+        ASSERT_TRUE(db->execute(QStringLiteral("update pm_integer set Timi=40 where ID=3")));
+    }
+    AppState app;
+    ASSERT_TRUE(StartApplication(app, folder.appPath(), TestPassword));
+    EXPECT_EQ(app.LanguageIndex, 1);
+    EXPECT_EQ(app.FontCharset, 0);
+    // A malformed colour falls back to its reset value; a width stays within 1-9.
+    EXPECT_EQ(app.Drawing.DrawingColours[GlassColour], (RgbColour{250, 250, 5}));
+    EXPECT_EQ(app.Drawing.LineSettings[BeadLineWidth], 9);
+}
+
+TEST(Startup, ASecondInstanceDoesNotGetTheLock) {
+    QTemporaryDir dir;
+    const QString path = dir.path() + QStringLiteral("/nalvern.lock");
+    auto first = AcquireSingleInstance(path);
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(AcquireSingleInstance(path));
+    first.reset();
+    EXPECT_TRUE(AcquireSingleInstance(path));
+}
+
+TEST(DrawingSettings, ColourTextsAreRedGreenBlueInThreeDigitsEach) {
+    EXPECT_EQ(ColourFromText(QStringLiteral("000000000")), (RgbColour{0, 0, 0}));
+    EXPECT_EQ(ColourFromText(QStringLiteral("255255255")), (RgbColour{255, 255, 255}));
+    EXPECT_EQ(ColourFromText(QStringLiteral("100200100")), (RgbColour{100, 200, 100}));
+    EXPECT_EQ(ColourFromText(QStringLiteral("256000000")), std::nullopt);
+    EXPECT_EQ(ColourToText({100, 200, 5}), QStringLiteral("100200005"));
+    EXPECT_EQ((RgbColour{1, 2, 3}).value(), 0x030201u);
+}
