@@ -1,5 +1,13 @@
 -- Technical database: typed parameters and interface texts.
--- Every parameter table: ID, value, description, in that column order.
+--
+-- A setting is a value found by its ID in one of six tables, one per kind of
+-- value; the same ID in two tables names two unrelated settings. Every
+-- parameter table has the columns ID, value, description, in that order, and
+-- is read by position. The program never adds or removes a parameter, it only
+-- overwrites values, so every parameter it reads has its row here with its
+-- default. Colours are nine digits, red, green and blue of three digits each.
+-- The interface texts are filled in after this script from the texts shipped
+-- with the program, and the language is set from the system's language.
 CREATE TABLE pm_boolean (ID INTEGER PRIMARY KEY, Timi INTEGER NOT NULL DEFAULT 0, Perigrafi TEXT);
 CREATE TABLE pm_integer (ID INTEGER PRIMARY KEY, Timi INTEGER NOT NULL DEFAULT 0, Perigrafi TEXT);
 CREATE TABLE pm_single (ID INTEGER PRIMARY KEY, Timi REAL NOT NULL DEFAULT 0, Perigrafi TEXT);
