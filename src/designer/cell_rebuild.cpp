@@ -23,57 +23,48 @@ QList<Bar> StoredBars(const ConstructionModel& model) {
 }
 
 namespace {
-bool crossesColumnLine(const Bar& bar, int x) {
-    return !bar.vertical && bar.x1 < x && x < bar.x2;
-}
+enum class Side { AtOrBefore, After };
 
-bool crossesRowLine(const Bar& bar, int y) {
-    return bar.vertical && bar.y1 < y && y < bar.y2;
+// The nearest bar of one kind that crosses the line `across` strictly, at or
+// before the pointer's coordinate (above or left) or after it (below or
+// right); the frame line when there is none.
+int nearestLine(const ConstructionModel& model, bool vertical, int across, int pointer, Side side) {
+    const bool before = side == Side::AtOrBefore;
+    const int frame = before ? 0 : GridLines;
+    if (pointer == frame)
+        return frame;
+    int result = frame;
+    for (const Bar& bar : StoredBars(model)) {
+        if (bar.vertical != vertical)
+            continue;
+        const int start = vertical ? bar.y1 : bar.x1;
+        const int end = vertical ? bar.y2 : bar.x2;
+        const int position = vertical ? bar.x1 : bar.y1;
+        if (start >= across || across >= end)
+            continue;
+        if (before && position <= pointer)
+            result = std::max(result, position);
+        else if (!before && position > pointer)
+            result = std::min(result, position);
+    }
+    return result;
 }
 } // namespace
 
 int NearestLineAbove(const ConstructionModel& model, int x, const GridPoint& pointer) {
-    int result = 0;
-    if (pointer.y == 0)
-        return result;
-    for (const Bar& bar : StoredBars(model)) {
-        if (crossesColumnLine(bar, x) && bar.y1 <= pointer.y)
-            result = std::max(result, bar.y1);
-    }
-    return result;
+    return nearestLine(model, false, x, pointer.y, Side::AtOrBefore);
 }
 
 int NearestLineBelow(const ConstructionModel& model, int x, const GridPoint& pointer) {
-    int result = GridLines;
-    if (pointer.y == GridLines)
-        return result;
-    for (const Bar& bar : StoredBars(model)) {
-        if (crossesColumnLine(bar, x) && bar.y1 > pointer.y)
-            result = std::min(result, bar.y1);
-    }
-    return result;
+    return nearestLine(model, false, x, pointer.y, Side::After);
 }
 
 int NearestLineLeft(const ConstructionModel& model, int y, const GridPoint& pointer) {
-    int result = 0;
-    if (pointer.x == 0)
-        return result;
-    for (const Bar& bar : StoredBars(model)) {
-        if (crossesRowLine(bar, y) && bar.x1 <= pointer.x)
-            result = std::max(result, bar.x1);
-    }
-    return result;
+    return nearestLine(model, true, y, pointer.x, Side::AtOrBefore);
 }
 
 int NearestLineRight(const ConstructionModel& model, int y, const GridPoint& pointer) {
-    int result = GridLines;
-    if (pointer.x == GridLines)
-        return result;
-    for (const Bar& bar : StoredBars(model)) {
-        if (crossesRowLine(bar, y) && bar.x1 > pointer.x)
-            result = std::min(result, bar.x1);
-    }
-    return result;
+    return nearestLine(model, true, y, pointer.x, Side::After);
 }
 
 bool LineExists(const ConstructionModel& model, const Bar& bar) {
