@@ -161,7 +161,7 @@ CanvasRedraw CanvasEditor::PointerPressed(double x, double y) {
     // refused like a duplicate.
     if (LineCount >= LineSlots - 1)
         return CanvasRedraw::None;
-    const QString entry = BarEntryText(*bar);
+    const QString entry = FormatLineEntry(*bar);
     Model.LineTable[LineCount] = entry;
     List2.last() = entry;
     ++LineCount;

@@ -4,14 +4,6 @@
 
 #include <algorithm>
 
-QString BarEntryText(const Bar& bar) {
-    const auto digit = [](int value) { return QChar(u'0' + value); };
-    QString entry;
-    entry.append(digit(bar.x1)).append(digit(bar.y1)).append(u'-');
-    entry.append(digit(bar.x2)).append(digit(bar.y2)).append(bar.vertical ? u'k' : u'o');
-    return entry;
-}
-
 QList<Bar> StoredBars(const ConstructionModel& model) {
     QList<Bar> bars;
     const int length = LineTableLength(model);
@@ -68,7 +60,7 @@ int NearestLineRight(const ConstructionModel& model, int y, const GridPoint& poi
 }
 
 bool LineExists(const ConstructionModel& model, const Bar& bar) {
-    const QString key = BarEntryText(bar);
+    const QString key = FormatLineEntry(bar);
     const int length = LineTableLength(model);
     for (int i = 0; i < length; ++i) {
         if (model.LineTable[static_cast<size_t>(i)] == key)

@@ -34,9 +34,6 @@ struct CellNumberMap {
     friend bool operator==(const CellNumberMap&, const CellNumberMap&) = default;
 };
 
-// The six-character entry of a bar, such as "02-82o".
-QString BarEntryText(const Bar& bar);
-
 // The well-formed bars stored before the end marker, in table order.
 QList<Bar> StoredBars(const ConstructionModel& model);
 

@@ -34,7 +34,7 @@ QString FormatLineEntry(const Bar& bar) {
         .arg(bar.y1)
         .arg(bar.x2)
         .arg(bar.y2)
-        .arg(bar.vertical ? u'k' : u'o');
+        .arg(QChar(bar.vertical ? u'k' : u'o'));
 }
 
 int LineTableLength(const ConstructionModel& model) {
