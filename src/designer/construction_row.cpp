@@ -1,5 +1,7 @@
 #include "designer/construction_row.h"
 
+#include "shell/number_text.h"
+
 #include <QStringList>
 
 namespace {
@@ -32,6 +34,17 @@ QStringList writtenColumns(const ConstructionRow& row) {
 QString text(const QVariant& value) {
     return value.isNull() ? QString() : value.toString();
 }
+
+// The figures are numbers; an older row may hold one as text.
+double figure(const QVariant& value) {
+    if (value.isNull())
+        return 0;
+    bool ok = false;
+    const double number = value.toDouble(&ok);
+    if (ok)
+        return number;
+    return ParseDecimal(value.toString()).value_or(0);
+}
 } // namespace
 
 Result<ConstructionRow> LoadConstructionRow(const Database& db, int id) {
@@ -51,9 +64,9 @@ Result<ConstructionRow> LoadConstructionRow(const Database& db, int id) {
     row.Kodekf = text(r[2]);
     row.NumTxt1 = text(r[3]);
     row.NumTxt2 = text(r[4]);
-    row.NumGen1 = text(r[5]);
-    row.NumGen2 = text(r[6]);
-    row.NumGen3 = text(r[7]);
+    row.NumGen1 = figure(r[5]);
+    row.NumGen2 = figure(r[6]);
+    row.NumGen3 = figure(r[7]);
     row.MinMaxKuf = text(r[8]);
     row.fores = text(r[9]);
     row.Korbel = text(r[10]);

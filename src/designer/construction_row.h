@@ -19,10 +19,10 @@ struct ConstructionRow {
     // The first accounting figure. Another window (the price list) may store
     // it while the designer is open, so a save writes it only when it is set:
     // the designer sets it only when the user changed it.
-    std::optional<QString> NumGen1;
+    std::optional<double> NumGen1;
     // Read only: no designer writes them.
-    QString NumGen2;
-    QString NumGen3;
+    double NumGen2 = 0;
+    double NumGen3 = 0;
     QString MinMaxKuf; // SizeLimits
     QString fores;     // OpeningFlags
     QString Korbel;    // DrawingString
@@ -33,8 +33,8 @@ struct ConstructionRow {
     friend bool operator==(const ConstructionRow&, const ConstructionRow&) = default;
 };
 
-// The row of a construction, null columns read as empty texts (NumGen1 as an
-// empty text too). An error when no row has that ID.
+// The row of a construction; null texts read as empty texts and null figures
+// as 0 (NumGen1 is always set). An error when no row has that ID.
 Result<ConstructionRow> LoadConstructionRow(const Database& db, int id);
 
 // Adds the row in one transaction; returns its new ID. The columns this row

@@ -80,12 +80,17 @@ ExtrasHead ParseExtrasHead(const QString& stored) {
     return {StripPad(first), StripPad(second)};
 }
 
-std::optional<QString> AccountingFigureText(const QString& boxText) {
+std::optional<double> AccountingFigureFromBox(const QString& boxText) {
     const auto value = ParseDecimal(boxText);
     if (!value || std::fabs(*value) > 3.4e38)
         return std::nullopt;
-    // Single precision shows at most seven significant digits.
-    return ShortestNumberText(static_cast<double>(static_cast<float>(*value)), 7);
+    return static_cast<double>(static_cast<float>(*value));
+}
+
+QString AccountingFigureText(double figure) {
+    // Single precision holds seven significant digits; more would show the
+    // binary noise of the conversion (0,100000001...).
+    return ShortestNumberText(figure, 7);
 }
 
 QString SeriesNameFromRecord(const QVariant& value) {

@@ -65,10 +65,11 @@ QString FormatExtrasHead(const QString& first, const QString& second);
 ExtrasHead ParseExtrasHead(const QString& stored);
 
 // ------------------------------------------------------ Accounting figure
-// The stored text of the first accounting figure typed in its box, as a
-// single-precision number written with "," before its decimals; nullopt when
-// the box holds no number (the stored figure is then left as it is).
-std::optional<QString> AccountingFigureText(const QString& boxText);
+// The first accounting figure typed in its box, at single precision; nullopt
+// when the box holds no number (the stored figure is then left as it is).
+std::optional<double> AccountingFigureFromBox(const QString& boxText);
+// A stored accounting figure as its box shows it ("12,5").
+QString AccountingFigureText(double figure);
 
 // -------------------------------------------------------------- SeriesRecord
 // The series name of a supplier company's "seira" column: characters 2-30

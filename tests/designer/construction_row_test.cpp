@@ -15,7 +15,7 @@ ConstructionRow sampleRow() {
     row.Kodekf = QStringLiteral("D-2");
     row.NumTxt1 = QStringLiteral("first");
     row.NumTxt2 = QStringLiteral("second");
-    row.NumGen1 = QStringLiteral("12,5");
+    row.NumGen1 = 12.5;
     row.MinMaxKuf = *FormatSizeLimits({400, 600, 2400, 2600});
     row.fores = QStringLiteral("0");
     row.Korbel = QStringLiteral("******00:01,01=08X08");
@@ -53,25 +53,25 @@ TEST(ConstructionRow, FirstAccountingFigureIsWrittenOnlyWhenSet) {
     row.NumGen1.reset();
     const auto id = InsertConstructionRow(db, row);
     ASSERT_TRUE(id);
-    EXPECT_EQ(LoadConstructionRow(db, *id)->NumGen1, QString());
+    EXPECT_EQ(LoadConstructionRow(db, *id)->NumGen1, 0.0);
 
     // The price list stores the figures while the designer is open.
     ASSERT_TRUE(db.execute(
         QStringLiteral("UPDATE Kufomata SET NumGen1=?, NumGen2=?, AlloiTimos=? WHERE ID=?"),
-        {QStringLiteral("7,25"), QStringLiteral("3"), QStringLiteral("other"), *id}));
+        {7.25, 3.0, QStringLiteral("other"), *id}));
     row.Perigrafi = QStringLiteral("changed");
     ASSERT_TRUE(UpdateConstructionRow(db, *id, row));
     auto loaded = LoadConstructionRow(db, *id);
     EXPECT_EQ(loaded->Perigrafi, QStringLiteral("changed"));
-    EXPECT_EQ(loaded->NumGen1, QStringLiteral("7,25"));
-    EXPECT_EQ(loaded->NumGen2, QStringLiteral("3"));
+    EXPECT_EQ(loaded->NumGen1, 7.25);
+    EXPECT_EQ(loaded->NumGen2, 3.0);
     auto other =
         db.selectFirst(QStringLiteral("SELECT AlloiTimos FROM Kufomata WHERE ID=?"), {*id});
     EXPECT_EQ((**other)[0].toString(), QStringLiteral("other"));
 
-    row.NumGen1 = QStringLiteral("9");
+    row.NumGen1 = 9.0;
     ASSERT_TRUE(UpdateConstructionRow(db, *id, row));
-    EXPECT_EQ(LoadConstructionRow(db, *id)->NumGen1, QStringLiteral("9"));
+    EXPECT_EQ(LoadConstructionRow(db, *id)->NumGen1, 9.0);
 }
 
 TEST(ConstructionRow, UpdateRewritesEveryWrittenColumnOfThatRowOnly) {
@@ -117,15 +117,18 @@ TEST(ConstructionRow, LoadOfAMissingRowIsAnError) {
     EXPECT_FALSE(LoadConstructionRow(App().MainConnection, 987654));
 }
 
-TEST(ConstructionRow, NullColumnsLoadAsEmptyTexts) {
+TEST(ConstructionRow, NullColumnsLoadAsEmptyTextsAndFiguresWrittenAsTextStillRead) {
     TempDataFolder folder;
     const Database& db = App().MainConnection;
-    ASSERT_TRUE(db.execute(QStringLiteral("INSERT INTO Kufomata (Katigoria) VALUES (?)"), {4}));
+    ASSERT_TRUE(
+        db.execute(QStringLiteral("INSERT INTO Kufomata (Katigoria, NumGen2) VALUES (?, ?)"),
+                   {4, QStringLiteral("7,25")}));
     const auto loaded = LoadConstructionRow(db, static_cast<int>(db.lastInsertId()));
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->Katigoria, 4);
     EXPECT_EQ(loaded->Korbel, QString());
-    EXPECT_EQ(loaded->NumGen1, QString());
+    EXPECT_EQ(loaded->NumGen1, 0.0);
+    EXPECT_EQ(loaded->NumGen2, 7.25);
     EXPECT_EQ(SeriesMatrixFromStored(loaded->NewKerdos), DefaultSeriesMatrix());
 }
 

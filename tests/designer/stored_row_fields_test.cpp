@@ -81,14 +81,21 @@ TEST(StoredExtrasHead, OldMatrixOrShortValueLoadsBothTextsEmpty) {
     EXPECT_EQ(ParseExtrasHead(QStringLiteral(" ") + valid.left(159)), ExtrasHead{});
 }
 
-TEST(StoredAccountingFigure, BoxTextIsStoredAsASinglePrecisionNumber) {
-    EXPECT_EQ(AccountingFigureText(QStringLiteral("12,5")), QStringLiteral("12,5"));
-    EXPECT_EQ(AccountingFigureText(QStringLiteral("12.5")), QStringLiteral("12,5"));
-    EXPECT_EQ(AccountingFigureText(QStringLiteral("0,1")), QStringLiteral("0,1"));
-    EXPECT_EQ(AccountingFigureText(QStringLiteral("-3")), QStringLiteral("-3"));
-    EXPECT_EQ(AccountingFigureText(QStringLiteral("123456789")), QStringLiteral("1,234568E+08"));
-    EXPECT_FALSE(AccountingFigureText(QStringLiteral("abc")));
-    EXPECT_FALSE(AccountingFigureText(QString()));
+TEST(StoredAccountingFigure, BoxTextIsASinglePrecisionFigureShownBackInItsShortestText) {
+    struct Case {
+        const char* box;
+        const char* shown;
+    };
+    const Case cases[] = {{"12,5", "12,5"}, {"12.5", "12,5"}, {"0,1", "0,1"},
+                          {"-3", "-3"},     {"0", "0"},       {"123456789", "1,234568E+08"}};
+    for (const Case& c : cases) {
+        const auto figure = AccountingFigureFromBox(QString::fromLatin1(c.box));
+        ASSERT_TRUE(figure) << c.box;
+        EXPECT_EQ(AccountingFigureText(*figure), QString::fromLatin1(c.shown)) << c.box;
+    }
+    EXPECT_EQ(*AccountingFigureFromBox(QStringLiteral("0,1")), static_cast<double>(0.1f));
+    EXPECT_FALSE(AccountingFigureFromBox(QStringLiteral("abc")));
+    EXPECT_FALSE(AccountingFigureFromBox(QString()));
 }
 
 TEST(StoredSeriesRecord, NameIsCharacters2To30WithoutPadding) {
