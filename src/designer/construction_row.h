@@ -1,0 +1,47 @@
+#pragma once
+// One construction of the catalogue is one row of Kufomata. This is the part
+// of the row that the standard designer reads and writes, column by column as
+// stored; the packed columns are made and read by drawing_string.h,
+// series_matrix.h and construction_row_fields.h.
+
+#include "shell/database.h"
+#include "shell/result.h"
+
+#include <QString>
+#include <optional>
+
+struct ConstructionRow {
+    int Katigoria = 0;
+    QString Perigrafi;
+    QString Kodekf;
+    QString NumTxt1;
+    QString NumTxt2;
+    // The first accounting figure. Another window (the price list) may store
+    // it while the designer is open, so a save writes it only when it is set:
+    // the designer sets it only when the user changed it.
+    std::optional<double> NumGen1;
+    // Read only: no designer writes them.
+    double NumGen2 = 0;
+    double NumGen3 = 0;
+    QString MinMaxKuf; // SizeLimits
+    QString fores;     // OpeningFlags
+    QString Korbel;    // DrawingString
+    QString NewKerdos; // profit SeriesMatrix
+    QString Ergatora;  // labour-hours SeriesMatrix
+    QString Prosteta;  // ExtrasString head
+
+    friend bool operator==(const ConstructionRow&, const ConstructionRow&) = default;
+};
+
+// The row of a construction; null texts read as empty texts and null figures
+// as 0 (NumGen1 is always set). An error when no row has that ID.
+Result<ConstructionRow> LoadConstructionRow(const Database& db, int id);
+
+// Adds the row in one transaction; returns its new ID. The columns this row
+// does not hold keep their defaults.
+Result<int> InsertConstructionRow(const Database& db, const ConstructionRow& row);
+
+// Rewrites the row of that ID in one transaction; NumGen2, NumGen3 and every
+// other column are left as they are. A row that no longer exists is an error:
+// it is never added again.
+Status UpdateConstructionRow(const Database& db, int id, const ConstructionRow& row);
