@@ -220,8 +220,11 @@ bool XPButton::pointerOverAt(QPointF position) const {
     const QPoint point = position.toPoint();
     if (!rect().contains(point))
         return false;
-    // Another window over the button counts as the pointer being away.
-    return QApplication::widgetAt(mapToGlobal(point)) == this;
+    // Another window over the button counts as the pointer being away; no
+    // window at all there means the button is not on a screen, and the
+    // position alone decides.
+    const QWidget* under = QApplication::widgetAt(mapToGlobal(point));
+    return under == this || under == nullptr;
 }
 
 void XPButton::PlayClickSound() {

@@ -236,3 +236,17 @@ TEST(XPButtonSound, BuiltInClickIsAWaveFileInTheResources) {
     const QByteArray header = click.read(12);
     EXPECT_TRUE(header.startsWith("RIFF") && header.endsWith("WAVE"));
 }
+
+TEST(XPButtonOffScreen, ClickNeedsNoWindowOnScreen) {
+    XPButton button;
+    button.resize(100, 30);
+    int clicks = 0;
+    QObject::connect(&button, &XPButton::Click, [&] { ++clicks; });
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, QPointF(50, 15), QPointF(50, 15), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(&button, &event);
+    }
+    EXPECT_EQ(clicks, 1);
+}
