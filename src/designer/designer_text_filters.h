@@ -1,0 +1,28 @@
+#pragma once
+// What the designers' boxes let the user type, so that no stored field can
+// shift: padded texts refuse the pad character, size limits take four digits
+// at most, and a profit or labour figure must fit its six-character entry.
+
+#include <QValidator>
+
+// Refuses any text holding "@", the pad character of the stored fields.
+class PaddedTextValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& pos) const override;
+};
+
+// Digits only, at most four: 0 to 9999 millimetres.
+class SizeLimitValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& pos) const override;
+};
+
+// Refuses a figure that its series-matrix entry cannot hold; any other text,
+// numbers or not, is left to the user as it always was.
+class SeriesFigureValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& pos) const override;
+};

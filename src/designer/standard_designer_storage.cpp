@@ -1,0 +1,117 @@
+#include "standard_designer_storage.h"
+
+#include "designer/construction_row_fields.h"
+#include "designer/drawing_string.h"
+#include "designer/series_matrix.h"
+#include "shell/data_folder.h"
+#include "shell/vb_text.h"
+
+#include <QDir>
+
+bool DescriptionCanBeSaved(const QString& description) {
+    return VbTrim(description).size() >= 2;
+}
+
+Result<ConstructionRow> MakeStandardConstructionRow(const StandardDesignerInput& input) {
+    SizeLimits limits{};
+    for (size_t i = 0; i < limits.size(); ++i) {
+        const auto limit = SizeLimitFromBox(input.sizeLimits[i]);
+        if (!limit)
+            return Error{
+                QStringLiteral("the size limit \"%1\" is not a whole number from 0 to 9999")
+                    .arg(input.sizeLimits[i])};
+        limits[i] = *limit;
+    }
+    auto sizeLimits = FormatSizeLimits(limits);
+    if (!sizeLimits)
+        return sizeLimits.error();
+
+    ConstructionRow row;
+    row.Katigoria = static_cast<qint16>(VbTrim(input.categoryCode).toInt());
+    row.Perigrafi = VbTrim(input.description);
+    row.Kodekf = VbTrim(input.code);
+    row.NumTxt1 = VbTrim(input.extraText1);
+    row.NumTxt2 = VbTrim(input.extraText2);
+    if (input.firstFigure)
+        row.NumGen1 = AccountingFigureFromBox(*input.firstFigure);
+    row.MinMaxKuf = *sizeLimits;
+    row.NewKerdos = input.profitMatrix;
+    row.Ergatora = input.labourMatrix;
+    row.Prosteta = FormatExtrasHead(input.freeText1, input.freeText2);
+    if (input.pictureOnly) {
+        row.Korbel = PictureOnlyDrawing;
+        row.fores = PictureOnlyOpeningFlags();
+    } else {
+        row.Korbel = FormatDrawingString(input.barList, input.cellList);
+        ConstructionModel flags = input.model;
+        flags.CellCount =
+            static_cast<quint8>(std::min<qsizetype>(input.cellList.size(), CellSlots));
+        row.fores = FormatOpeningFlags(flags);
+    }
+    return row;
+}
+
+std::variant<int, SaveFailure> StoreStandardConstruction(const Database& db,
+                                                         std::optional<int> openedId,
+                                                         const ConstructionRow& row) {
+    if (!openedId) {
+        auto added = InsertConstructionRow(db, row);
+        if (!added)
+            return SaveFailure{SaveFailureKind::Database, added.errorMessage()};
+        return *added;
+    }
+    if (auto changed = UpdateConstructionRow(db, *openedId, row); !changed) {
+        auto still =
+            db.selectFirst(QStringLiteral("select ID from Kufomata where ID=?"), {*openedId});
+        const bool gone = still && !still->has_value();
+        return SaveFailure{gone ? SaveFailureKind::RowGone : SaveFailureKind::Database,
+                           changed.errorMessage()};
+    }
+    return *openedId;
+}
+
+namespace {
+QString pictureName(int id) {
+    return QStringLiteral("%1.BMP").arg(id, 6, 10, QLatin1Char('0'));
+}
+} // namespace
+
+QString ConstructionPicturePath(const QString& dataPath, int id) {
+    return QDir(dataPath).filePath(PictureFolder + u'/' + pictureName(id));
+}
+
+QString ExistingConstructionPicture(const QString& dataPath, int id) {
+    return FindFileIgnoringCase(QDir(dataPath).filePath(PictureFolder), pictureName(id));
+}
+
+QString OpenedConstructionCaption(int id, const QString& description) {
+    return QStringLiteral("Μεταβολή κατασκευής: [%1] %2")
+        .arg(id, 6, 10, QLatin1Char('0'))
+        .arg(VbTrim(description));
+}
+
+QString NewConstructionCaption(const QString& categoryCaption) {
+    return QStringLiteral("Νέα εισαγωγή κατασκευής στην κατηγορία: ") + categoryCaption;
+}
+
+StandardDesignerContent ReadStandardConstruction(const ConstructionRow& row, int id) {
+    StandardDesignerContent content;
+    content.description = VbTrim(row.Perigrafi);
+    content.code = VbTrim(row.Kodekf);
+    content.extraText1 = VbTrim(row.NumTxt1);
+    content.extraText2 = VbTrim(row.NumTxt2);
+    content.caption = OpenedConstructionCaption(id, content.description);
+    const SizeLimits limits = ParseSizeLimits(row.MinMaxKuf);
+    for (size_t i = 0; i < limits.size(); ++i)
+        content.sizeLimits[i] = QString::number(limits[i]);
+    content.figures = {AccountingFigureText(row.NumGen1.value_or(0)),
+                       AccountingFigureText(row.NumGen2), AccountingFigureText(row.NumGen3)};
+    content.profitMatrix = SeriesMatrixFromStored(VbTrim(row.NewKerdos));
+    content.labourMatrix = SeriesMatrixFromStored(VbTrim(row.Ergatora));
+    const ExtrasHead head = ParseExtrasHead(row.Prosteta);
+    content.freeText1 = head.first;
+    content.freeText2 = head.second;
+    content.openingFlags = row.fores;
+    content.drawing = row.Korbel;
+    return content;
+}

@@ -1,0 +1,93 @@
+#pragma once
+// What the standard designer stores and reads back, without its widgets: the
+// window hands over the texts of its boxes and its drawing, and gets back the
+// row to write, or the texts to show for a stored row.
+//
+// A save is all or nothing: the row is written in one transaction, and only
+// after it committed is the picture written, named by the committed ID.
+
+#include "designer/construction_row.h"
+#include "drawing/construction_model.h"
+#include "shell/database.h"
+#include "shell/result.h"
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <optional>
+#include <variant>
+
+// The boxes of the description, code and the two language texts hold what a
+// text column of the workshop's files held at most.
+inline constexpr int StandardDesignerTextLimit = 255;
+inline constexpr int PictureCanvasTwips = 2295;
+
+// What the window holds when it saves.
+struct StandardDesignerInput {
+    QString categoryCode;
+    QString description; // Text1
+    QString code;        // Text2
+    QString extraText1;  // Text3
+    QString extraText2;  // Text4
+    // Text9(0), only when the user changed it in this window.
+    std::optional<QString> firstFigure;
+    std::array<QString, 4> sizeLimits; // Text5(0..3)
+    QString profitMatrix;              // Label5(0)
+    QString labourMatrix;              // Label5(1)
+    QString freeText1;                 // Text6
+    QString freeText2;                 // Text7
+    bool pictureOnly = false;          // Frame3 shown
+    QStringList barList;               // List2
+    QStringList cellList;              // List1
+    ConstructionModel model;           // for the direction flags
+};
+
+// A description needs two characters besides blanks before it is stored.
+bool DescriptionCanBeSaved(const QString& description);
+
+// The row of the window's content; refuses a size limit that is not a whole
+// number from 0 to 9999 (an empty box is 0).
+Result<ConstructionRow> MakeStandardConstructionRow(const StandardDesignerInput& input);
+
+enum class SaveFailureKind { Database, RowGone };
+struct SaveFailure {
+    SaveFailureKind kind = SaveFailureKind::Database;
+    QString message;
+};
+
+// Adds the row (no opened ID) or rewrites the opened one; returns the ID the
+// row has after the commit. A row deleted meanwhile is reported, never added
+// again.
+std::variant<int, SaveFailure> StoreStandardConstruction(const Database& db,
+                                                         std::optional<int> openedId,
+                                                         const ConstructionRow& row);
+
+// "<dataPath>/Vantrakuf/000042.BMP" for ID 42.
+QString ConstructionPicturePath(const QString& dataPath, int id);
+// The picture file of a construction as it exists, whatever the case of its
+// name; empty when there is none.
+QString ExistingConstructionPicture(const QString& dataPath, int id);
+
+// What the window shows of a stored row.
+struct StandardDesignerContent {
+    QString caption;
+    QString description;
+    QString code;
+    QString extraText1;
+    QString extraText2;
+    std::array<QString, 3> figures;    // Text9(0..2)
+    std::array<QString, 4> sizeLimits; // Text5(0..3)
+    QString profitMatrix;
+    QString labourMatrix;
+    QString freeText1;
+    QString freeText2;
+    QString openingFlags; // fores as stored
+    QString drawing;      // Korbel as stored
+};
+
+StandardDesignerContent ReadStandardConstruction(const ConstructionRow& row, int id);
+
+// The caption of a window that opened a construction.
+QString OpenedConstructionCaption(int id, const QString& description);
+// The caption of a window that creates one in a category.
+QString NewConstructionCaption(const QString& categoryCaption);
