@@ -29,14 +29,14 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
+    // The start panel lays its two groups of buttons side by side in one
+    // strip, so that the catalogue below it keeps its command bar in view.
     Picture1 = new QWidget(client);
-    auto* rows = new QVBoxLayout(Picture1);
-    rows->setContentsMargins(2, 2, 2, 2);
-    rows->setSpacing(0);
+    auto* strip = new QHBoxLayout(Picture1);
+    strip->setContentsMargins(2, 2, 2, 2);
+    strip->setSpacing(0);
     const int buttonSize = TwipsToPixels(StartButtonSize);
     for (auto* buttons : {&Command2, &Command1}) {
-        auto* row = new QHBoxLayout;
-        row->setSpacing(0);
         const int first = buttons == &Command2 ? 0 : 6;
         for (int i = 0; i < 6; ++i) {
             auto* button = new QPushButton(Picture1);
@@ -44,19 +44,19 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
             button->setIcon(QIcon(QStringLiteral(":/icons/start_%1.png").arg(first + i)));
             button->setIconSize(QSize(32, 32));
             (*buttons)[static_cast<size_t>(i)] = button;
-            row->addWidget(button);
+            strip->addWidget(button);
         }
-        row->addStretch(1);
-        rows->addLayout(row);
+        strip->addSpacing(buttonSize / 4);
     }
+    strip->addStretch(1);
     for (int i = 0; i < 6; ++i)
         connect(Command2[static_cast<size_t>(i)], &QPushButton::clicked, this,
                 [this, i] { Command2_Click(i); });
     column->addWidget(Picture1);
 
     MdiArea = new QMdiArea(client);
-    // The catalogue keeps its designed size; what the start panel covers is
-    // reached by scrolling.
+    // The catalogue keeps its size whatever the panel above it takes; what
+    // does not fit is reached by scrolling.
     MdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     MdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     column->addWidget(MdiArea, 1);
