@@ -120,7 +120,9 @@ void MDIForm1::resizeEvent(QResizeEvent* event) {
 }
 
 void MDIForm1::MDIForm_Resize() {
-    if (!CatalogueFrame)
+    // A maximised catalogue follows the frame by itself; a minimised one
+    // stays an icon.
+    if (!CatalogueFrame || CatalogueFrame->isMaximized() || CatalogueFrame->isMinimized())
         return;
     CatalogueFrame->move(0, 0);
     if (isMinimized())
