@@ -36,3 +36,12 @@ QString CataloguePictureName(int id, int category) {
     const QString prefix = category == SpecialPictureCategory ? QStringLiteral("SP") : QString();
     return prefix + FormatPattern(id, QStringLiteral("000000")) + QStringLiteral(".BMP");
 }
+
+Status DeleteConstruction(const Database& db, int id) {
+    auto transaction = Transaction::begin(db);
+    if (!transaction)
+        return transaction.error();
+    if (auto deleted = db.execute(QStringLiteral("delete from Kufomata where ID=?"), {id}); !deleted)
+        return deleted.error();
+    return transaction->commit();
+}

@@ -26,3 +26,7 @@ QString CatalogueCellCaption(const CatalogueEntry& entry);
 // The picture file name of a construction: six-digit ID and ".BMP", with the
 // "SP" prefix in category 10.
 QString CataloguePictureName(int id, int category);
+
+// Deletes the row of a construction; its picture file stays. A row that is
+// already gone is not an error.
+Status DeleteConstruction(const Database& db, int id);

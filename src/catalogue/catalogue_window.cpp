@@ -383,11 +383,8 @@ int Form3::PicturesRead() const {
     return cells_->picturesRead();
 }
 
-// The commands come with their own windows.
-void Form3::Command1_Click() {}
-void Form3::Command2_Click() {}
-void Form3::Command3_Click() {}
+// The companies panel, the settings window and the colours dialog come with
+// their own windows.
 void Form3::Command4_Click() {}
 void Form3::Command5_Click() {}
 void Form3::Command6_Click() {}
-void Form3::Command8_Click() {}

@@ -8,9 +8,12 @@
 // open, the catalogue is switched off (SwitchOffWhileOpen) and switched on
 // again when that window goes.
 
+#include "shell/catalogue_mailbox.h"
+
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <memory>
 #include <optional>
 
 class CatalogueCellDelegate;
@@ -87,6 +90,9 @@ public:
     void Command6_Click();
     void Command8_Click();
 
+    // What the opened windows see of the catalogue.
+    CatalogueMailbox& Mailbox();
+
     // The picture a cell shows (read from disk when not yet shown).
     QPixmap CellPicture(int row, int column) const;
     // How many picture files the grid has read since the last load.
@@ -104,7 +110,12 @@ private:
     void selectCell(int row, int column);
     bool selectConstruction(int id);
 
+    // Loads the designer of the current category, places it, shows it and
+    // puts it into mode 1 (new) or 2 (open the selected construction).
+    void OpenDesigner(int mode);
+
     CatalogueCellDelegate* cells_ = nullptr;
+    std::unique_ptr<CatalogueMailbox> mailbox_;
     int reloadTrigger_ = 0;
     bool loading_ = false;
 };
