@@ -1,5 +1,7 @@
 #include "catalogue/catalogue_categories.h"
 
+#include "designer/drawing_string.h"
+
 const std::vector<StandardCategoryButton>& StandardCategoryButtons() {
     static const std::vector<StandardCategoryButton> buttons{
         {0, QStringLiteral("~Monofylla"), 0, 0},
@@ -25,18 +27,7 @@ const std::vector<StandardCategoryButton>& StandardCategoryButtons() {
 }
 
 bool NewAndDeleteAllowed(int category) {
-    switch (category) {
-    case 7:
-    case 9:
-    case 10:
-    case 12:
-    case 13:
-    case 14:
-    case 15:
-    case 16:
-    case 17:
-        return false;
-    default:
-        return true;
-    }
+    // These categories hold picture-only constructions, which the catalogue
+    // neither creates nor deletes.
+    return !CategoryShownByPicture(category);
 }
