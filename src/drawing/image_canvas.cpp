@@ -10,7 +10,7 @@
 #include <cmath>
 #include <utility>
 
-int TwipsToPixel(double twips) {
+int PixelCoordinate(double twips) {
     return static_cast<int>(RoundHalfEven(twips / TwipsPerPixel));
 }
 
@@ -19,10 +19,10 @@ namespace {
 // The pixel rectangle between two twip corners in either order, both corner
 // pixels included.
 QRect pixelRect(double x1, double y1, double x2, double y2) {
-    const int a = TwipsToPixel(x1);
-    const int b = TwipsToPixel(x2);
-    const int c = TwipsToPixel(y1);
-    const int d = TwipsToPixel(y2);
+    const int a = PixelCoordinate(x1);
+    const int b = PixelCoordinate(x2);
+    const int c = PixelCoordinate(y1);
+    const int d = PixelCoordinate(y2);
     return QRect(QPoint(std::min(a, b), std::min(c, d)), QPoint(std::max(a, b), std::max(c, d)));
 }
 
@@ -97,8 +97,8 @@ void ImageCanvas::Cls() {
 void ImageCanvas::Line(double x1, double y1, double x2, double y2, RgbColour colour) {
     QPainter& p = painter();
     p.setPen(currentPen(colour));
-    p.drawLine(QPoint(TwipsToPixel(x1), TwipsToPixel(y1)),
-               QPoint(TwipsToPixel(x2), TwipsToPixel(y2)));
+    p.drawLine(QPoint(PixelCoordinate(x1), PixelCoordinate(y1)),
+               QPoint(PixelCoordinate(x2), PixelCoordinate(y2)));
 }
 
 void ImageCanvas::Box(double x1, double y1, double x2, double y2, RgbColour colour) {
@@ -133,10 +133,10 @@ void ImageCanvas::PaintPicture(const QImage& picture, double left, double top, d
                                double height) {
     if (picture.isNull())
         return;
-    const int x0 = TwipsToPixel(left);
-    const int x1 = TwipsToPixel(left + width);
-    const int y0 = TwipsToPixel(top);
-    const int y1 = TwipsToPixel(top + height);
+    const int x0 = PixelCoordinate(left);
+    const int x1 = PixelCoordinate(left + width);
+    const int y0 = PixelCoordinate(top);
+    const int y1 = PixelCoordinate(top + height);
     if (x0 == x1 || y0 == y1)
         return;
     const bool mirrorX = x1 < x0;

@@ -49,6 +49,5 @@ private:
     mutable std::unique_ptr<QPainter> painter_;
 };
 
-// A twip coordinate as a pixel coordinate: the conversion every canvas and
-// picture-box widget uses.
-int TwipsToPixel(double twips);
+// The pixel of a twip coordinate, halves to the even pixel.
+int PixelCoordinate(double twips);

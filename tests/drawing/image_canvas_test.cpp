@@ -12,7 +12,7 @@
 namespace {
 
 QColor pixelAt(const ImageCanvas& pic, double xTwips, double yTwips) {
-    return pic.Image().pixelColor(TwipsToPixel(xTwips), TwipsToPixel(yTwips));
+    return pic.Image().pixelColor(PixelCoordinate(xTwips), PixelCoordinate(yTwips));
 }
 
 QColor qColour(RgbColour c) {
