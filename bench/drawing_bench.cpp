@@ -76,14 +76,3 @@ void DrawAndSaveCatalogueBitmap(benchmark::State& state) {
 BENCHMARK(DrawAndSaveCatalogueBitmap)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-// The benchmark program's entry point, unless another area's benchmarks
-// bring one of their own.
-__attribute__((weak)) int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
