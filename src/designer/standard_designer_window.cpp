@@ -17,6 +17,7 @@
 #include "shell/message_box.h"
 #include "shell/translate_form.h"
 #include "shell/translation.h"
+#include "shell/vb_text.h"
 #include "shell/window_helpers.h"
 
 #include <QComboBox>
@@ -190,8 +191,6 @@ void Form1::createControls() {
         Text9[static_cast<size_t>(i)] =
             box(this, twipsRect(boxLeft + i * 1350, 1800, 1200, BoxHeightTwips), 20);
     }
-    Text9[1]->setReadOnly(true);
-    Text9[2]->setReadOnly(true);
     connect(Text9[0], &QLineEdit::textEdited, this, [this] { firstFigureEdited_ = true; });
 
     label(this, QStringLiteral("~Platos"), twipsRect(boxLeft, 2280, 1300, BoxHeightTwips));
@@ -345,7 +344,7 @@ void Form1::LoadConstruction() {
     Text7->setText(content.freeText2);
 
     const StoredDrawing drawing =
-        ReadDrawingString(content.drawing, mailbox_.CategoryCode().trimmed().toInt());
+        ReadDrawingString(content.drawing, VbTrim(mailbox_.CategoryCode()).toInt());
     if (drawing.kind == StoredDrawingKind::Drawn) {
         redraw(Editor.LoadDrawing(drawing.barList, drawing.cellEntries));
     } else if (drawing.kind == StoredDrawingKind::PictureOnly) {
@@ -442,14 +441,7 @@ void Form1::mouseMoveEvent(QMouseEvent* event) {
 
 // ------------------------------------------------------------ save, close
 
-void Form1::Command10_Click() {
-    if (!DescriptionCanBeSaved(Text1->text()))
-        return;
-    if (Option1 == DesignerMode::None)
-        return;
-    std::optional<WaitCursor> wait;
-    wait.emplace();
-
+StandardDesignerInput Form1::currentInput() const {
     StandardDesignerInput input;
     input.categoryCode = mailbox_.CategoryCode();
     input.description = Text1->text();
@@ -468,6 +460,18 @@ void Form1::Command10_Click() {
     input.barList = List2;
     input.cellList = List1;
     input.model = Editor.Model;
+    return input;
+}
+
+void Form1::Command10_Click() {
+    if (!DescriptionCanBeSaved(Text1->text()))
+        return;
+    if (Option1 == DesignerMode::None)
+        return;
+    std::optional<WaitCursor> wait;
+    wait.emplace();
+
+    const StandardDesignerInput input = currentInput();
 
     const auto notSaved = [this, &wait](const QString& key, const QString& detail) {
         wait.reset();

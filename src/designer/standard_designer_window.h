@@ -12,6 +12,7 @@
 // (series_matrix.h) and the companies (designer_companies.h).
 
 #include "designer/canvas_editor.h"
+#include "designer/standard_designer_storage.h"
 #include "drawing/image_canvas.h"
 
 #include <QString>
@@ -126,6 +127,8 @@ private:
     void redraw(CanvasRedraw what);
     void showPreviews();
     void markTool(int index);
+    // What the save stores, as the boxes and the canvas hold it.
+    StandardDesignerInput currentInput() const;
 
     CatalogueMailbox& mailbox_;
     bool firstFigureEdited_ = false;
