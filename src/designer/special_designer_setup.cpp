@@ -118,11 +118,3 @@ std::pair<QString, QString> ExtraLanguageLabels(const std::array<QString, 12>& l
     return {languageNames[static_cast<size_t>(extraLanguage1)],
             known(extraLanguage2) ? languageNames[static_cast<size_t>(extraLanguage2)] : second};
 }
-
-QString NewConstructionCaption(const QString& categoryCaption) {
-    return QStringLiteral("Νέα εισαγωγή κατασκευής στην κατηγορία: ") + categoryCaption;
-}
-
-QString OpenConstructionCaption(const QString& idText, const QString& description) {
-    return QStringLiteral("Μεταβολή κατασκευής: [") + idText + QStringLiteral("] ") + description;
-}

@@ -53,8 +53,3 @@ QStringList NumberEntries(int from, int to);
 // outside the language names (a bad parameter) shows as if none were set.
 std::pair<QString, QString> ExtraLanguageLabels(const std::array<QString, 12>& languageNames,
                                                 int extraLanguage1, int extraLanguage2);
-
-// Window captions of the two designer modes.
-QString NewConstructionCaption(const QString& categoryCaption);
-// idText is the six-digit ID, or empty when the row could not be read.
-QString OpenConstructionCaption(const QString& idText, const QString& description);
