@@ -252,12 +252,20 @@ Result<Statement> Database::prepare(const QString& sql) const {
     return Statement(db_, stmt, path_);
 }
 
-Result<int> Database::execute(const QString& sql, const std::vector<QVariant>& values) const {
+Result<Statement> Database::prepareBound(const QString& sql,
+                                         const std::vector<QVariant>& values) const {
     auto stmt = prepare(sql);
     if (!stmt)
-        return stmt.error();
+        return stmt;
     if (auto b = stmt->bindAll(values); !b)
         return b.error();
+    return stmt;
+}
+
+Result<int> Database::execute(const QString& sql, const std::vector<QVariant>& values) const {
+    auto stmt = prepareBound(sql, values);
+    if (!stmt)
+        return stmt.error();
     for (;;) {
         auto more = stmt->step();
         if (!more)
@@ -270,11 +278,9 @@ Result<int> Database::execute(const QString& sql, const std::vector<QVariant>& v
 
 Result<std::vector<Row>> Database::select(const QString& sql,
                                           const std::vector<QVariant>& values) const {
-    auto stmt = prepare(sql);
+    auto stmt = prepareBound(sql, values);
     if (!stmt)
         return stmt.error();
-    if (auto b = stmt->bindAll(values); !b)
-        return b.error();
     std::vector<Row> rows;
     for (;;) {
         auto more = stmt->step();
@@ -289,11 +295,9 @@ Result<std::vector<Row>> Database::select(const QString& sql,
 
 Result<std::optional<Row>> Database::selectFirst(const QString& sql,
                                                  const std::vector<QVariant>& values) const {
-    auto stmt = prepare(sql);
+    auto stmt = prepareBound(sql, values);
     if (!stmt)
         return stmt.error();
-    if (auto b = stmt->bindAll(values); !b)
-        return b.error();
     auto more = stmt->step();
     if (!more)
         return more.error();

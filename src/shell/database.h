@@ -70,6 +70,7 @@ public:
     const QString& path() const { return path_; }
 
     Result<Statement> prepare(const QString& sql) const;
+    Result<Statement> prepareBound(const QString& sql, const std::vector<QVariant>& values) const;
     // Runs one statement with bound values; returns the number of rows changed.
     Result<int> execute(const QString& sql, const std::vector<QVariant>& values = {}) const;
     Result<std::vector<Row>> select(const QString& sql,

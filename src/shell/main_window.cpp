@@ -1,19 +1,148 @@
 #include "shell/main_window.h"
 
+#include "catalogue/catalogue_window.h"
 #include "shell/app_state.h"
+#include "shell/window_helpers.h"
+#include "shell/window_placement.h"
 
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QResizeEvent>
 #include <QStatusBar>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int StartButtonSize = 855; // twips
+}
 
 MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
-    setWindowTitle(QStringLiteral("Nalvern"));
-    MdiArea = new QMdiArea(this);
-    setCentralWidget(MdiArea);
+    setWindowTitle(QStringLiteral("Nalvern: Διαχείριση κατασκευών"));
+    setMinimumSize(TwipsToPixels(MainWindowMinWidth), TwipsToPixels(MainWindowMinHeight));
+    resize(minimumSize());
+
+    auto* client = new QWidget(this);
+    auto* column = new QVBoxLayout(client);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    // The start panel lays its two groups of buttons side by side in one
+    // strip, so that the catalogue below it keeps its command bar in view.
+    Picture1 = new QWidget(client);
+    auto* strip = new QHBoxLayout(Picture1);
+    strip->setContentsMargins(2, 2, 2, 2);
+    strip->setSpacing(0);
+    const int buttonSize = TwipsToPixels(StartButtonSize);
+    for (auto* buttons : {&Command2, &Command1}) {
+        const int first = buttons == &Command2 ? 0 : 6;
+        for (int i = 0; i < 6; ++i) {
+            auto* button = new QPushButton(Picture1);
+            button->setFixedSize(buttonSize, buttonSize);
+            button->setIcon(QIcon(QStringLiteral(":/icons/start_%1.png").arg(first + i)));
+            button->setIconSize(QSize(32, 32));
+            (*buttons)[static_cast<size_t>(i)] = button;
+            strip->addWidget(button);
+        }
+        strip->addSpacing(buttonSize / 4);
+    }
+    strip->addStretch(1);
+    for (int i = 0; i < 6; ++i)
+        connect(Command2[static_cast<size_t>(i)], &QPushButton::clicked, this,
+                [this, i] { Command2_Click(i); });
+    column->addWidget(Picture1);
+
+    MdiArea = new QMdiArea(client);
+    // The catalogue keeps its size whatever the panel above it takes; what
+    // does not fit is reached by scrolling.
+    MdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    MdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    column->addWidget(MdiArea, 1);
+    setCentralWidget(client);
+
     StatusBar1 = statusBar();
-    StatusBar1->showMessage(QStringLiteral("Σχέδια κατασκευών"));
+    StatusBar1->setSizeGripEnabled(true);
+    StatusBar1Panel1 = new QLabel(StatusBar1);
+    StatusBar1->addWidget(StatusBar1Panel1, 1);
+
+    MDIForm_Load();
 }
 
 MDIForm1::~MDIForm1() {
-    if (HasApp())
-        App().CloseConnections();
+    MDIForm_Terminate();
+}
+
+void MDIForm1::MDIForm_Load() {
+    StatusBar1Panel1->setText(QStringLiteral("Σχέδια κατασκευών"));
+    RestoreWindowPlacement();
+    Catalogue = new Form3;
+    // The catalogue lives as long as the program: it has no close box.
+    CatalogueFrame =
+        MdiArea->addSubWindow(Catalogue, Qt::SubWindow | Qt::CustomizeWindowHint |
+                                             Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint);
+    CatalogueFrame->resize(size());
+    CatalogueFrame->show();
+    MDIForm_Resize();
+}
+
+void MDIForm1::RestoreWindowPlacement() {
+    RestoreWindowPlacement(GetRegValue(QStringLiteral("startform")));
+}
+
+void MDIForm1::RestoreWindowPlacement(const QString& value) {
+    const WindowPlacement placement = ParseWindowPlacement(value);
+    move(placement.left ? TwipsToPixels(*placement.left) : x(),
+         placement.top ? TwipsToPixels(*placement.top) : y());
+    if (placement.width)
+        resize(TwipsToPixels(*placement.width), height());
+    if (placement.height)
+        resize(width(), TwipsToPixels(*placement.height));
+    if (placement.state) {
+        switch (*placement.state) {
+        case PlacementState::Normal:
+            setWindowState(Qt::WindowNoState);
+            break;
+        case PlacementState::Minimised:
+            setWindowState(Qt::WindowMinimized);
+            break;
+        case PlacementState::Maximised:
+            setWindowState(Qt::WindowMaximized);
+            break;
+        }
+    }
+}
+
+void MDIForm1::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    MDIForm_Resize();
+}
+
+void MDIForm1::MDIForm_Resize() {
+    // A maximised catalogue follows the frame by itself; a minimised one
+    // stays an icon.
+    if (!CatalogueFrame || CatalogueFrame->isMaximized() || CatalogueFrame->isMinimized())
+        return;
+    CatalogueFrame->move(0, 0);
+    if (isMinimized())
+        return;
+    // The minimum size itself is held by the window system through
+    // setMinimumSize; the catalogue follows the frame.
+    const int width = PixelsToTwips(this->width());
+    const int height = PixelsToTwips(this->height());
+    CatalogueFrame->resize(TwipsToPixels(width - CatalogueWidthInset),
+                           TwipsToPixels(height - CatalogueHeightInset));
+}
+
+// Opening the designer comes with the designer window.
+void MDIForm1::Command2_Click(int) {}
+
+void MDIForm1::MDIForm_Terminate() {
+    if (!HasApp())
+        return;
+    AppState& app = App();
+    app.MainConnection.close();
+    app.ParameterConnection.close();
+    app.SupplierConnection.close();
 }

@@ -1,0 +1,77 @@
+// The catalogue's command bar: new, open, delete and end.
+
+#include "catalogue/catalogue_query.h"
+#include "catalogue/catalogue_window.h"
+#include "shell/app_state.h"
+#include "shell/message_box.h"
+#include "shell/translation.h"
+#include "shell/window_helpers.h"
+
+#include <QTableWidget>
+
+namespace {
+class Form3Mailbox final : public CatalogueMailbox {
+public:
+    explicit Form3Mailbox(Form3& catalogue) : catalogue_(catalogue) {}
+    QString CategoryCode() const override { return catalogue_.CategoryCode; }
+    QString CategoryCaption() const override { return catalogue_.CategoryCaption; }
+    std::optional<int> SelectedConstructionId() const override {
+        return catalogue_.SelectedConstructionId;
+    }
+    void setKeepSelectionFlag(int flag) override { catalogue_.KeepSelectionFlag = flag; }
+    void setReloadCatalogueTrigger() override { catalogue_.ReloadCatalogueTrigger(1); }
+    QWidget* catalogueWindow() override { return &catalogue_; }
+
+private:
+    Form3& catalogue_;
+};
+} // namespace
+
+CatalogueMailbox& Form3::Mailbox() {
+    if (!mailbox_)
+        mailbox_ = std::make_unique<Form3Mailbox>(*this);
+    return *mailbox_;
+}
+
+void Form3::Command1_Click() {
+    OpenDesigner(1);
+}
+
+void Form3::Command2_Click() {
+    if (!SelectedConstructionId)
+        return;
+    OpenDesigner(2);
+}
+
+void Form3::Command3_Click() {
+    if (!SelectedConstructionId)
+        return;
+    MessageRequest question;
+    question.text = Translate(QStringLiteral("Diagrafi"));
+    question.title = Translate(QStringLiteral("Epivevaiosi"));
+    question.icon = MessageIcon::Exclamation;
+    question.buttons = MessageButtons::YesNo;
+    if (ShowMessage(this, question) != MessageAnswer::Yes)
+        return;
+    Status deleted;
+    {
+        WaitCursor hourglass;
+        deleted = DeleteConstruction(App().MainConnection, *SelectedConstructionId);
+    }
+    if (!deleted) {
+        MessageRequest failure;
+        failure.text = deleted.errorMessage();
+        failure.title = Translate(QStringLiteral("Prosoxi"));
+        failure.icon = MessageIcon::Critical;
+        ShowMessage(this, failure);
+        return;
+    }
+    ReloadCatalogueTrigger(1);
+}
+
+void Form3::Command8_Click() {
+    // Closing the main window ends the program and closes the connections.
+    window()->close();
+}
+
+void Form3::OpenDesigner(int) {}

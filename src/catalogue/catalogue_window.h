@@ -1,0 +1,124 @@
+#pragma once
+// The catalogue is the hub of the program: it shows the constructions of one
+// category as picture cells and publishes the current category and the
+// selected construction in its mailbox, which the other windows read. A
+// window that changed Kufomata sets KeepSelectionFlag (1 after adding a
+// construction, 0 otherwise) and then calls ReloadCatalogueTrigger(1); the
+// reload runs inside that call. While a window opened from the catalogue is
+// open, the catalogue is switched off (SwitchOffWhileOpen) and switched on
+// again when that window goes.
+
+#include "shell/catalogue_mailbox.h"
+
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <memory>
+#include <optional>
+
+class CatalogueCellDelegate;
+class QButtonGroup;
+class QFrame;
+class QPushButton;
+class QTableWidget;
+class XPButton;
+
+class Form3 : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form3(QWidget* parent = nullptr);
+    ~Form3() override;
+
+    // The mailbox.
+    // The current category: "0".."20", or "51".."64".
+    QString CategoryCode;
+    // The ID of the selected construction; empty while no construction of the
+    // shown category is selected.
+    std::optional<int> SelectedConstructionId;
+    // The caption of the chosen category button, as shown.
+    QString CategoryCaption;
+    // 1: the next reload keeps the first cell selected; 0: it returns to the
+    // cell position selected before.
+    int KeepSelectionFlag = 0;
+    // The same as KeepSelectionFlag; no window sets it.
+    int Check3 = 0;
+    // Setting it to 1 reloads the catalogue at once; it is back at 0, with
+    // both flags, when the call returns.
+    void ReloadCatalogueTrigger(int value);
+
+    // The category shown: 0..20 after a standard button, 51..64 after a
+    // special one.
+    int CurrentCategory = 0;
+    int StandardHighlightIndex = 0;
+
+    // Controls, by their design names. Option1 is indexed by category; the
+    // indexes 11, 18 and 19 have no button.
+    QFrame* Frame1 = nullptr;
+    std::array<QPushButton*, 21> Option1{};
+    QButtonGroup* Option1Group = nullptr;
+    QFrame* Frame5 = nullptr;
+    // Option2(0) returns to the standard categories; 1..15 belong to the
+    // special categories' bar.
+    std::array<QPushButton*, 16> Option2{};
+    QTableWidget* MSFlexGrid1 = nullptr;
+    QFrame* Frame2 = nullptr;
+    XPButton* Command1 = nullptr;
+    XPButton* Command2 = nullptr;
+    XPButton* Command3 = nullptr;
+    XPButton* Command4 = nullptr;
+    XPButton* Command5 = nullptr;
+    XPButton* Command6 = nullptr;
+    XPButton* Command7 = nullptr;
+    XPButton* Command8 = nullptr;
+
+    void Form_Load();
+    void Form_Resize();
+    // Fills the grid with the constructions of a category and publishes the
+    // first cell.
+    void LoadCatalogue(int category);
+    void Option1_Click(int index);
+    void Option2_Click(int index);
+    void MSFlexGrid1_Click();
+    void MSFlexGrid1_DblClick();
+    void Check1_Click();
+
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Command4_Click();
+    void Command5_Click();
+    void Command6_Click();
+    void Command8_Click();
+
+    // What the opened windows see of the catalogue.
+    CatalogueMailbox& Mailbox();
+
+    // The picture a cell shows (read from disk when not yet shown).
+    QPixmap CellPicture(int row, int column) const;
+    // How many picture files the grid has read since the last load.
+    int PicturesRead() const;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void buildCategoryBar();
+    void buildSpecialBar();
+    void buildGrid();
+    void buildCommandBar();
+    QString categoryButtonCaption() const;
+    void selectCell(int row, int column);
+    bool selectConstruction(int id);
+
+    // Loads the designer of the current category, places it, shows it and
+    // puts it into mode 1 (new) or 2 (open the selected construction).
+    void OpenDesigner(int mode);
+
+    CatalogueCellDelegate* cells_ = nullptr;
+    std::unique_ptr<CatalogueMailbox> mailbox_;
+    int reloadTrigger_ = 0;
+    bool loading_ = false;
+};
+
+// The catalogue of the running program; null before the main window made it.
+Form3* CatalogueWindow();

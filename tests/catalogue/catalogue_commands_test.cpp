@@ -1,0 +1,85 @@
+#include "catalogue/catalogue_window.h"
+#include "shell/app_state.h"
+#include "shell/window_helpers.h"
+
+#include "support/fake_message_boxes.h"
+#include "support/temp_data_folder.h"
+
+#include <QApplication>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+
+namespace {
+class CatalogueCommandsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (int id : {1, 2, 3})
+            ASSERT_TRUE(data.app().MainConnection.execute(
+                QStringLiteral("insert into Kufomata (ID, Katigoria, Perigrafi) values (?, 1, ?)"),
+                {id, QStringLiteral("C%1").arg(id)}));
+        form.resize(TwipsToPixels(14955), TwipsToPixels(10460));
+        form.show();
+        QApplication::processEvents();
+        form.Option1_Click(1);
+    }
+    int rows() {
+        auto r = data.app().MainConnection.selectFirst(QStringLiteral("select count(*) from Kufomata"));
+        return r && r->has_value() ? (**r)[0].toInt() : -1;
+    }
+
+    TempDataFolder data;
+    FakeMessageBoxes boxes;
+    Form3 form;
+};
+} // namespace
+
+TEST_F(CatalogueCommandsTest, DeleteAsksAndNoChangesNothing) {
+    form.MSFlexGrid1->setCurrentCell(0, 1);
+    form.MSFlexGrid1_Click();
+    ASSERT_EQ(form.SelectedConstructionId, 2);
+    boxes.answer(MessageAnswer::No);
+    form.Command3_Click();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].buttons, MessageButtons::YesNo);
+    EXPECT_EQ(boxes.shown[0].icon, MessageIcon::Exclamation);
+    EXPECT_EQ(rows(), 3);
+    EXPECT_EQ(form.SelectedConstructionId, 2);
+}
+
+TEST_F(CatalogueCommandsTest, DeleteRemovesTheRowAndSelectsTheSamePositionAgain) {
+    form.MSFlexGrid1->setCurrentCell(0, 1);
+    form.MSFlexGrid1_Click();
+    boxes.answer(MessageAnswer::Yes);
+    form.Command3_Click();
+    EXPECT_EQ(rows(), 2);
+    EXPECT_EQ(form.MSFlexGrid1->currentColumn(), 1);
+    // The construction that followed the deleted one now stands there.
+    EXPECT_EQ(form.SelectedConstructionId, 3);
+}
+
+TEST_F(CatalogueCommandsTest, OpenAndDeleteDoNothingWithoutASelection) {
+    form.Option1_Click(2); // an empty category
+    ASSERT_FALSE(form.SelectedConstructionId);
+    form.Command3_Click();
+    form.Command2_Click();
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(rows(), 3);
+    EXPECT_TRUE(form.isEnabled());
+}
+
+TEST_F(CatalogueCommandsTest, TheMailboxReloadsWithTheFlagInForce) {
+    ASSERT_TRUE(data.app().MainConnection.execute(
+        QStringLiteral("insert into Kufomata (ID, Katigoria, Perigrafi) values (9, 1, 'C9')")));
+    form.MSFlexGrid1->setCurrentCell(0, 2);
+    form.MSFlexGrid1_Click();
+    CatalogueMailbox& mailbox = form.Mailbox();
+    EXPECT_EQ(mailbox.CategoryCode(), QStringLiteral("1"));
+    EXPECT_EQ(mailbox.SelectedConstructionId(), 3);
+    mailbox.setKeepSelectionFlag(0);
+    mailbox.setReloadCatalogueTrigger();
+    EXPECT_EQ(form.MSFlexGrid1->columnCount() > 3 ? form.MSFlexGrid1->currentColumn() : -1, 2);
+    mailbox.setKeepSelectionFlag(1);
+    mailbox.setReloadCatalogueTrigger();
+    EXPECT_EQ(form.SelectedConstructionId, 1);
+    EXPECT_EQ(mailbox.catalogueWindow(), &form);
+}

@@ -1,0 +1,132 @@
+#include "catalogue/catalogue_window.h"
+#include "shell/app_state.h"
+#include "shell/main_window.h"
+#include "shell/window_helpers.h"
+#include "shell/window_placement.h"
+
+#include "support/temp_data_folder.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+
+namespace {
+struct PlacementCase {
+    const char* value;
+    std::optional<int> left, top, width, height;
+    std::optional<PlacementState> state;
+};
+
+const PlacementCase placementCases[] = {
+    {"00120002401500012000"
+     "2",
+     120, 240, 15000, 12000, PlacementState::Maximised},
+    {"  120  2401500012000"
+     "1",
+     120, 240, 15000, 12000, PlacementState::Minimised},
+    {"00120002401500012000", 120, 240, 15000, 12000, std::nullopt},
+    {"00120abcde1500012000"
+     "0",
+     120, std::nullopt, 15000, 12000, PlacementState::Normal},
+    {"0012000240150001200x", 120, 240, 15000, std::nullopt, std::nullopt},
+    {"00120002401500012000"
+     "7",
+     120, 240, 15000, 12000, std::nullopt},
+    {"00120", 120, std::nullopt, std::nullopt, std::nullopt, std::nullopt},
+    {"", std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt},
+    {"*error*", std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt},
+};
+
+QSize twipsSize(int width, int height) {
+    return QSize(TwipsToPixels(width), TwipsToPixels(height));
+}
+} // namespace
+
+TEST(WindowPlacement, ReadsFourFiveCharacterFieldsAndAnOptionalStateDigit) {
+    for (const PlacementCase& c : placementCases) {
+        const WindowPlacement p = ParseWindowPlacement(QString::fromLatin1(c.value));
+        EXPECT_EQ(p.left, c.left) << c.value;
+        EXPECT_EQ(p.top, c.top) << c.value;
+        EXPECT_EQ(p.width, c.width) << c.value;
+        EXPECT_EQ(p.height, c.height) << c.value;
+        EXPECT_EQ(p.state, c.state) << c.value;
+    }
+}
+
+TEST(MainWindow, OpensWithTheCatalogueAsFirstChildAndTheStartPanel) {
+    TempDataFolder data;
+    MDIForm1 window;
+    window.show();
+    QApplication::processEvents();
+
+    EXPECT_EQ(window.StatusBar1Panel1->text(), QStringLiteral("Σχέδια κατασκευών"));
+    ASSERT_FALSE(window.MdiArea->subWindowList().isEmpty());
+    EXPECT_EQ(window.MdiArea->subWindowList().first()->widget(), window.Catalogue);
+    EXPECT_EQ(CatalogueWindow(), window.Catalogue);
+    EXPECT_EQ(window.Catalogue->CategoryCode, QStringLiteral("0"));
+    EXPECT_TRUE(window.Picture1->isVisible());
+    for (QPushButton* button : window.Command2)
+        EXPECT_TRUE(button->isVisible());
+    EXPECT_EQ(window.Command2[0]->size(), twipsSize(855, 855));
+}
+
+TEST(MainWindow, AppliesThePlacementFieldByFieldAndTheState) {
+    TempDataFolder data;
+    MDIForm1 window;
+    window.move(30, 40);
+    window.resize(twipsSize(16500, 12500));
+
+    window.RestoreWindowPlacement(QStringLiteral("00120abcde16000120002"));
+    EXPECT_EQ(window.pos(), QPoint(TwipsToPixels(120), 40));
+    EXPECT_EQ(window.size(), twipsSize(16000, 12000));
+    EXPECT_TRUE(window.windowState().testFlag(Qt::WindowMaximized));
+
+    // Exactly 20 characters: the state stays; too small a size is raised.
+    window.setWindowState(Qt::WindowNoState);
+    window.RestoreWindowPlacement(QStringLiteral("00120002400150000900"));
+    EXPECT_EQ(window.pos(), QPoint(TwipsToPixels(120), TwipsToPixels(240)));
+    EXPECT_EQ(window.size(), twipsSize(15255, 11460));
+    EXPECT_EQ(window.windowState(), Qt::WindowNoState);
+
+    // No settings at all: the window stays as it is.
+    window.RestoreWindowPlacement(QStringLiteral("*error*"));
+    EXPECT_EQ(window.pos(), QPoint(TwipsToPixels(120), TwipsToPixels(240)));
+    EXPECT_EQ(window.size(), twipsSize(15255, 11460));
+}
+
+TEST(MainWindow, NeverShrinksBelowItsMinimumAndKeepsTheCatalogueInsideIt) {
+    TempDataFolder data;
+    MDIForm1 window;
+    window.show();
+    for (const QSize& wanted : {QSize(300, 200), QSize(1200, 900), QSize(1017, 1000)}) {
+        window.resize(wanted);
+        QApplication::processEvents();
+        EXPECT_GE(window.width(), TwipsToPixels(15255));
+        EXPECT_GE(window.height(), TwipsToPixels(11460));
+        const int width = PixelsToTwips(window.width());
+        const int height = PixelsToTwips(window.height());
+        EXPECT_EQ(window.CatalogueFrame->pos(), QPoint(0, 0));
+        EXPECT_EQ(window.CatalogueFrame->size(), twipsSize(width - 300, height - 1000))
+            << wanted.width() << "x" << wanted.height();
+    }
+    EXPECT_EQ(window.size(), QSize(1017, 1000));
+    // The narrowest catalogue still has six columns.
+    window.resize(300, 200);
+    QApplication::processEvents();
+    EXPECT_EQ(window.Catalogue->MSFlexGrid1->columnCount(), 6);
+}
+
+TEST(MainWindow, ClosesTheThreeConnectionsWhenItGoes) {
+    TempDataFolder data;
+    {
+        MDIForm1 window;
+        ASSERT_TRUE(data.app().MainConnection.isOpen());
+    }
+    EXPECT_FALSE(data.app().MainConnection.isOpen());
+    EXPECT_FALSE(data.app().ParameterConnection.isOpen());
+    EXPECT_FALSE(data.app().SupplierConnection.isOpen());
+}
