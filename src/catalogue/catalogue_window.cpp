@@ -176,6 +176,8 @@ void Form3::buildCommandBar() {
         button->setGeometry(twips(left, Margin / 2, CommandWidth, CommandHeight));
         button->setCaption(design.captionKey);
         button->setPicture(QPixmap(QStringLiteral(":/icons/%1.png").arg(design.picture)));
+        // The picture stands above the caption.
+        button->setPictureAlignment(2);
         if (design.handler)
             connect(button, &XPButton::Click, this, design.handler);
         *design.button = button;
