@@ -41,7 +41,6 @@ constexpr long SampleTwips = 3000;
 constexpr int PaletteIconPixels = 64;
 // The side of the square picture a construction is saved as.
 constexpr int StoredPictureTwips = 2295;
-constexpr int ExtrasTextLength = 80;
 const QString ChosenButtonStyle = QStringLiteral("background-color: rgb(255, 255, 0);");
 const QString OtherButtonStyle = QStringLiteral("background-color: rgb(255, 255, 255);");
 
@@ -196,8 +195,8 @@ void Form8::buildDrawingPage(QWidget* page) {
     addText(Label8[1], Text4);
     Text6 = new QLineEdit(page);
     Text7 = new QLineEdit(page);
-    Text6->setMaxLength(ExtrasTextLength);
-    Text7->setMaxLength(ExtrasTextLength);
+    Text6->setMaxLength(ExtrasTextWidth);
+    Text7->setMaxLength(ExtrasTextWidth);
     texts->addWidget(Text6, line++, 0, 1, 2);
     texts->addWidget(Text7, line++, 0, 1, 2);
     Combo7 = new QComboBox(page);

@@ -10,7 +10,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -377,6 +379,24 @@ TEST_F(SpecialDesigner, OpenModeOfAMissingRowReadsNothing) {
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Μεταβολή κατασκευής: [] "));
     EXPECT_EQ(w->Editor.List2, QStringList{"******"});
     EXPECT_EQ(boxes.shown.size(), 1u);
+}
+
+TEST_F(SpecialDesigner, OpenModeOfAPictureOnlyRowShowsItsPictureOverThePalette) {
+    const int id = insertConstruction(QStringLiteral("Shown by picture"), QStringLiteral("F"),
+                                      QString(60, u'0'));
+    const QString folderPath = folder.dataPath() + QStringLiteral("/Vantrakuf");
+    QDir().mkpath(folderPath);
+    QImage picture(20, 20, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(
+        folderPath + QStringLiteral("/%1.BMP").arg(id, 6, 10, QLatin1Char('0')), "BMP"));
+    mailbox.selectedId = id;
+    Form8* w = open();
+    w->Option1_Click(2);
+    EXPECT_TRUE(w->Frame3->isVisibleTo(w));
+    EXPECT_FALSE(w->Image2->pixmap().isNull());
+    EXPECT_EQ(w->Frame3->pos(), w->Command8[0]->pos());
+    EXPECT_EQ(w->Editor.List2, QStringList{"******"});
 }
 
 TEST_F(SpecialDesigner, ClosingTheWindowSwitchesTheCatalogueOnAgain) {
