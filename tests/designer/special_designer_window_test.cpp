@@ -15,6 +15,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
@@ -264,6 +266,12 @@ TEST_F(SpecialDesigner, BarsAreAddedWherePressedAndADuplicateIsRefused) {
     // A press on the frame adds nothing.
     press(gridPoint(4, 8));
     EXPECT_EQ(w->Editor.List2.size(), 3);
+
+    // A press acts where it happens, whatever point the last move named.
+    w->Command4_Click(1);
+    sendMouse(w->Picture1, QEvent::MouseMove, gridPoint(1, 5));
+    sendMouse(w->Picture1, QEvent::MouseButtonPress, gridPoint(6, 5));
+    EXPECT_EQ(w->Editor.List2.at(2), QStringLiteral("62-68k"));
 }
 
 TEST_F(SpecialDesigner, UndoAndClearTakeBarsAway) {
@@ -405,6 +413,20 @@ TEST_F(SpecialDesigner, ClosingTheWindowSwitchesTheCatalogueOnAgain) {
     EXPECT_FALSE(mailbox.window.isEnabled());
     w->show();
     w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
+    EXPECT_TRUE(mailbox.window.isEnabled());
+}
+
+TEST_F(SpecialDesigner, ClosingItsSubwindowDestroysTheDesignerAndSwitchesTheCatalogueOn) {
+    QMdiArea area;
+    Form8* w = open();
+    QMdiSubWindow* sub = area.addSubWindow(w);
+    SwitchOffWhileOpen(mailbox.catalogueWindow(), w);
+    area.show();
+    sub->show();
+    w->Option1_Click(1);
+    sub->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window.isNull());
     EXPECT_TRUE(mailbox.window.isEnabled());
