@@ -417,6 +417,11 @@ void Form8::SetupDesigner() {
     Label8[0]->setText(first);
     Label8[1]->setText(second);
 
+    QPalette white = Frame3->palette();
+    white.setColor(QPalette::Window, QColor(255, 255, 255));
+    Frame3->setPalette(white);
+    Frame3->setAutoFillBackground(true);
+
     fillList(Combo2, DivideOrMultiplyEntries());
     fillList(Combo3, DivisorEntries());
     fillList(Combo4, LengthSourceEntries());
