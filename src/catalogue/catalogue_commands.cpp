@@ -6,6 +6,10 @@
 #include "shell/message_box.h"
 #include "shell/translation.h"
 #include "shell/window_helpers.h"
+#include "designer/special_designer_window.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
 
 #include <QTableWidget>
 
@@ -74,4 +78,54 @@ void Form3::Command8_Click() {
     window()->close();
 }
 
-void Form3::OpenDesigner(int) {}
+namespace {
+constexpr int DesignerWidth = 14940;
+constexpr int DesignerHeight = 10455;
+constexpr int DesignerTop = 300;
+// Below this many grid columns the main window is too narrow to centre a
+// designer in it.
+constexpr int ColumnsToCentre = 7;
+
+// Puts a designer into the main window (as a subwindow when the catalogue is
+// one), sized and placed, and switches the catalogue off while it lives.
+template <class Designer> Designer* showDesigner(Form3& catalogue, const DesignerPlacement& place) {
+    auto* designer = new Designer(catalogue.Mailbox());
+    designer->setAttribute(Qt::WA_DeleteOnClose);
+    QWidget* frame = designer;
+    auto* catalogueFrame = qobject_cast<QMdiSubWindow*>(catalogue.parentWidget());
+    if (QMdiArea* area = catalogueFrame ? catalogueFrame->mdiArea() : nullptr) {
+        QMdiSubWindow* sub = area->addSubWindow(designer);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        frame = sub;
+    }
+    SwitchOffWhileOpen(&catalogue, designer);
+    frame->resize(TwipsToPixels(place.width), TwipsToPixels(place.height));
+    if (place.centred) {
+        CenterForm(catalogue.window(), designer);
+        frame->move(frame->x(), TwipsToPixels(place.top));
+    } else {
+        frame->move(0, 0);
+    }
+    frame->show();
+    designer->show();
+    return designer;
+}
+} // namespace
+
+void Form3::OpenDesigner(int mode) {
+    DesignerPlacement place;
+    place.width = DesignerWidth;
+    place.height = DesignerHeight;
+    place.top = DesignerTop;
+    place.centred = MSFlexGrid1->columnCount() >= ColumnsToCentre;
+    OpenDesigner(mode, place);
+}
+
+QWidget* Form3::OpenDesigner(int mode, const DesignerPlacement& place) {
+    if (CurrentCategory >= 50) {
+        Form8* designer = showDesigner<Form8>(*this, place);
+        designer->Option1_Click(mode);
+        return designer;
+    }
+    return nullptr;
+}

@@ -17,6 +17,15 @@
 #include <optional>
 
 class CatalogueCellDelegate;
+
+// Where a designer opens, in twips: its size, and either centred in the main
+// window at the given top or at the top-left corner.
+struct DesignerPlacement {
+    int width = 0;
+    int height = 0;
+    int top = 0;
+    bool centred = false;
+};
 class QButtonGroup;
 class QFrame;
 class QPushButton;
@@ -89,6 +98,10 @@ public:
     void Command5_Click();
     void Command6_Click();
     void Command8_Click();
+
+    // Opens the designer of the current category (the special one for 51 and
+    // above) in mode 1 (new) or 2 (the selected construction) and returns it.
+    QWidget* OpenDesigner(int mode, const DesignerPlacement& place);
 
     // What the opened windows see of the catalogue.
     CatalogueMailbox& Mailbox();

@@ -1,4 +1,5 @@
 #include "catalogue/catalogue_window.h"
+#include "designer/special_designer_window.h"
 #include "shell/app_state.h"
 #include "shell/window_helpers.h"
 
@@ -82,4 +83,33 @@ TEST_F(CatalogueCommandsTest, TheMailboxReloadsWithTheFlagInForce) {
     mailbox.setReloadCatalogueTrigger();
     EXPECT_EQ(form.SelectedConstructionId, 1);
     EXPECT_EQ(mailbox.catalogueWindow(), &form);
+}
+
+TEST_F(CatalogueCommandsTest, ASpecialCategoryOpensTheSpecialDesignerAndSwitchesTheCatalogueOff) {
+    ASSERT_TRUE(data.app().MainConnection.execute(
+        QStringLiteral("insert into Kufomata (ID, Katigoria, Perigrafi, Korbel) values (7, 52, 'S7', ?)"),
+        {QStringLiteral("40-48k******00:01,01=04X0803:01,05=04X08")}));
+    form.CurrentCategory = 52;
+    form.CategoryCode = QStringLiteral("52");
+    form.LoadCatalogue(52);
+    ASSERT_EQ(form.SelectedConstructionId, 7);
+
+    form.Command2_Click();
+    auto* designer = form.findChild<Form8*>();
+    // Outside a main window the designer is a window of its own.
+    if (!designer) {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* candidate = qobject_cast<Form8*>(top))
+                designer = candidate;
+    }
+    ASSERT_NE(designer, nullptr);
+    EXPECT_FALSE(form.isEnabled());
+    EXPECT_EQ(designer->OpenedConstructionId, 7);
+    EXPECT_EQ(designer->Editor.Model.CellTable[1].CellType, 3);
+    EXPECT_EQ(designer->width(), TwipsToPixels(14940));
+
+    designer->close();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_TRUE(form.isEnabled());
 }

@@ -1,0 +1,146 @@
+#pragma once
+// The special designer (categories 51 to 64): the construction drawing with
+// its canvas editor, and the pages of the cutting list, accessories and
+// hardware declaration of a special construction.
+//
+// The catalogue creates one for every opening and selects its mode
+// (Option1_Click) after showing it; it is destroyed when it closes. The
+// canvas is driven by a CanvasEditor, which keeps the drawing and its two
+// lists; the window only forwards events and draws what the editor answers.
+
+#include "designer/canvas_editor.h"
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <array>
+#include <optional>
+
+class CanvasWidget;
+class CatalogueMailbox;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class QTableWidget;
+
+class Form8 : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form8(CatalogueMailbox& mailbox, QWidget* parent = nullptr);
+    ~Form8() override;
+
+    // The hidden mode options: 1 a new construction in the catalogue's
+    // category, 2 the construction selected in the catalogue.
+    enum class DesignerMode { Execute = 0, New = 1, Open = 2 };
+    std::optional<DesignerMode> Option1;
+    void Option1_Click(int index);
+
+    // The construction that open mode works on, taken from the catalogue
+    // once, when the mode was chosen.
+    std::optional<int> OpenedConstructionId;
+
+    // Set by the clone button while it saves a copy; the mode handler then
+    // leaves the window as it is.
+    bool CloneFlag = false;
+    int CurrentProfileRow = 0;
+    quint8 Option3Choice = 0;
+    QString SupplierTable;
+    // The in-memory profit, labour-hours and spare matrices.
+    std::array<QString, 3> Label5;
+
+    // The drawing and its lists (List1, List2), the pointer's grid point and
+    // cell (Label2, Label3), and the previews (PreLine, PreDomi).
+    CanvasEditor Editor{CanvasEditorKind::Special};
+
+    // Canvas handlers; positions in twips inside Picture1.
+    void Picture1_MouseMove(double x, double y);
+    void Picture1_MouseDown(double x, double y);
+    void Picture1_Click();
+    void Picture2_Click();
+    void Form_MouseMove();
+
+    void Command1_Click();          // redraw from List2
+    void Command2_Click(int index); // 0 zoom in, 1 zoom out
+    void Command4_Click(int index); // tools: pick, vertical bar, horizontal bar
+    void Command5_Click();          // clear the drawing
+    void Command6_Click();          // undo the last bar
+    void Command7_Click();          // sample at 1400 x 2100 mm
+    void Command8_Click(int index); // palette: cell types 0..15
+    void Command9_Click();          // flip the opening directions
+    void Command12_Click();         // price list
+
+    // Controls, by their design names.
+    QTabWidget* SSTab1 = nullptr;
+    QLineEdit* Text1 = nullptr; // description
+    QLineEdit* Text2 = nullptr; // code
+    QLineEdit* Text3 = nullptr; // first extra-language description
+    QLineEdit* Text4 = nullptr; // second extra-language description
+    std::array<QLabel*, 2> Label8{};
+    QLineEdit* Text6 = nullptr;
+    QLineEdit* Text7 = nullptr;
+    QComboBox* Combo7 = nullptr; // supplier company
+    QTableWidget* MSFlexGrid5 = nullptr;
+    QPushButton* Command12 = nullptr;
+    QPushButton* Command18 = nullptr; // clone
+
+    std::array<QFrame*, 2> Frame6{}; // drawing panel, own-picture panel
+    CanvasWidget* Picture1 = nullptr;
+    CanvasWidget* Picture2 = nullptr; // the sample
+    QFrame* Shape1 = nullptr;         // red while the bar under the pointer exists
+    QFrame* Frame3 = nullptr;         // picture of a picture-only construction
+    QLabel* Image2 = nullptr;
+    std::array<QPushButton*, 3> Command4{};
+    std::array<QPushButton*, 16> Command8{};
+    QPushButton* Command1 = nullptr;
+    std::array<QPushButton*, 2> Command2{};
+    QPushButton* Command5 = nullptr;
+    QPushButton* Command6 = nullptr;
+    QPushButton* Command7 = nullptr;
+    QPushButton* Command9 = nullptr;
+
+    // Cutting list and its row editor.
+    QTableWidget* MSFlexGrid2 = nullptr;
+    QComboBox* Combo2 = nullptr;
+    QComboBox* Combo3 = nullptr;
+    QComboBox* Combo4 = nullptr;
+    QComboBox* Combo5 = nullptr;
+    QComboBox* Combo6 = nullptr;
+    std::array<QComboBox*, 2> Combo9{};
+    std::array<QLineEdit*, 9> Text10{}; // variant names
+    std::array<QCheckBox*, 9> Check1{};
+
+    // Accessories and hardware declaration.
+    std::array<QTableWidget*, 2> MSFlexGrid4{};
+    std::array<QComboBox*, 4> Combo11{};
+    QComboBox* Combo12 = nullptr; // hardware category, item data the kind code
+    QComboBox* Combo13 = nullptr;
+    std::array<QComboBox*, 4> Combo14{};
+    std::array<QGroupBox*, 3> Frame9{};
+    std::array<QCheckBox*, 3> Check3{};
+    QTableWidget* MSFlexGrid3 = nullptr;
+    // Only the labels that the window's handlers address are made.
+    std::array<QLabel*, 52> Label7{};
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    void Form_Load();
+    void SetupDesigner();
+    void LoadConstruction();
+    void buildControls();
+    void buildDrawingPage(QWidget* page);
+    void buildCuttingListPage(QWidget* page);
+    void buildHardwarePage(QWidget* page);
+    void drawCanvas(CanvasRedraw redraw);
+    void showPreviews();
+    void resizeCanvas(long widthTwips);
+
+    CatalogueMailbox& mailbox_;
+    QWidget* previews_ = nullptr; // PreLine and PreDomi over the canvas
+};
