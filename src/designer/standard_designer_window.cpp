@@ -116,7 +116,10 @@ Form1::Form1(CatalogueMailbox& mailbox, QWidget* parent)
 Form1::~Form1() = default;
 
 void Form1::createControls() {
-    setFixedSize(TwipsToPixels(14400), TwipsToPixels(9600));
+    // The controls stand where the design put them; the catalogue may give
+    // the window more room, never less.
+    setMinimumSize(TwipsToPixels(14400), TwipsToPixels(9600));
+    resize(minimumSize());
 
     Picture1 = new CanvasWidget(this);
     Picture1->setGeometry(twipsRect(120, 120, CanvasTwips, CanvasTwips));

@@ -20,6 +20,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
@@ -493,6 +495,23 @@ TEST_F(StandardDesignerWindow, ARowDeletedMeanwhileIsReportedAndNeverAddedAgain)
     EXPECT_EQ(rowCount(), 0);
     EXPECT_TRUE(pictures().isEmpty());
     delete form;
+}
+
+TEST_F(StandardDesignerWindow, ClosingItsSubwindowDestroysItAndSwitchesTheCatalogueOn) {
+    QMdiArea area;
+    mailbox.categoryCode = QStringLiteral("3");
+    QPointer<Form1> form = new Form1(mailbox);
+    QMdiSubWindow* sub = area.addSubWindow(form);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    SwitchOffWhileOpen(&mailbox.window, form);
+    area.show();
+    sub->show();
+    form->Option1_Click(1);
+    EXPECT_FALSE(mailbox.window.isEnabled());
+    sub->close();
+    settle();
+    EXPECT_TRUE(form.isNull());
+    EXPECT_TRUE(mailbox.window.isEnabled());
 }
 
 TEST_F(StandardDesignerWindow, ClosingInAnyWaySwitchesTheCatalogueOnAgain) {
