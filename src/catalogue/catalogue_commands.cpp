@@ -7,6 +7,7 @@
 #include "shell/translation.h"
 #include "shell/window_helpers.h"
 #include "designer/special_designer_window.h"
+#include "designer/standard_designer_window.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -127,5 +128,7 @@ QWidget* Form3::OpenDesigner(int mode, const DesignerPlacement& place) {
         designer->Option1_Click(mode);
         return designer;
     }
-    return nullptr;
+    Form1* designer = showDesigner<Form1>(*this, place);
+    designer->Option1_Click(mode);
+    return designer;
 }

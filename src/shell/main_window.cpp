@@ -1,5 +1,7 @@
 #include "shell/main_window.h"
 
+#include "controls/xp_button.h"
+
 #include "catalogue/catalogue_window.h"
 #include "shell/app_state.h"
 #include "shell/window_helpers.h"
@@ -135,8 +137,19 @@ void MDIForm1::MDIForm_Resize() {
                            TwipsToPixels(height - CatalogueHeightInset));
 }
 
-// Opening the designer comes with the designer window.
-void MDIForm1::Command2_Click(int) {}
+// Each start-panel button opens a new construction in the catalogue's
+// category, as the catalogue's own "new" does.
+void MDIForm1::Command2_Click(int) {
+    Picture1->hide();
+    if (!Catalogue || !Catalogue->Command1->isEnabled())
+        return;
+    DesignerPlacement place;
+    place.width = 15000;
+    place.height = 11000;
+    place.top = 100;
+    place.centred = true;
+    Catalogue->OpenDesigner(1, place);
+}
 
 void MDIForm1::MDIForm_Terminate() {
     if (!HasApp())
