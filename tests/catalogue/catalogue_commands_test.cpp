@@ -1,5 +1,6 @@
 #include "catalogue/catalogue_window.h"
 #include "designer/special_designer_window.h"
+#include "designer/standard_designer_window.h"
 #include "shell/app_state.h"
 #include "shell/window_helpers.h"
 
@@ -110,6 +111,24 @@ TEST_F(CatalogueCommandsTest, ASpecialCategoryOpensTheSpecialDesignerAndSwitches
 
     designer->close();
     QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_TRUE(form.isEnabled());
+}
+
+TEST_F(CatalogueCommandsTest, NewOpensTheStandardDesignerInNewModeAtTheTopLeftOfANarrowWindow) {
+    ASSERT_LT(form.MSFlexGrid1->columnCount(), 7);
+    form.Command1_Click();
+    Form1* designer = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* candidate = qobject_cast<Form1*>(top); candidate && candidate->isVisible())
+            designer = candidate;
+    ASSERT_NE(designer, nullptr);
+    EXPECT_EQ(designer->Option1, Form1::DesignerMode::New);
+    EXPECT_FALSE(form.isEnabled());
+    EXPECT_EQ(designer->pos(), QPoint(0, 0));
+    EXPECT_EQ(designer->size(), QSize(TwipsToPixels(14940), TwipsToPixels(10455)));
+    designer->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QApplication::processEvents();
     EXPECT_TRUE(form.isEnabled());
 }

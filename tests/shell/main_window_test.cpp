@@ -1,4 +1,5 @@
 #include "catalogue/catalogue_window.h"
+#include "designer/standard_designer_window.h"
 #include "shell/app_state.h"
 #include "shell/main_window.h"
 #include "shell/window_helpers.h"
@@ -129,4 +130,27 @@ TEST(MainWindow, ClosesTheThreeConnectionsWhenItGoes) {
     EXPECT_FALSE(data.app().MainConnection.isOpen());
     EXPECT_FALSE(data.app().ParameterConnection.isOpen());
     EXPECT_FALSE(data.app().SupplierConnection.isOpen());
+}
+
+TEST(MainWindow, AStartPanelButtonOpensANewStandardConstructionInAnMdiSubwindow) {
+    TempDataFolder data;
+    MDIForm1 window;
+    window.show();
+    QApplication::processEvents();
+    window.Command2_Click(3);
+    EXPECT_FALSE(window.Picture1->isVisible());
+    Form1* designer = window.MdiArea->findChild<Form1*>();
+    ASSERT_NE(designer, nullptr);
+    EXPECT_EQ(designer->Option1, Form1::DesignerMode::New);
+    EXPECT_FALSE(window.Catalogue->isEnabled());
+    auto* frame = qobject_cast<QMdiSubWindow*>(designer->parentWidget());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->size(), twipsSize(15000, 11000));
+    EXPECT_EQ(frame->y(), TwipsToPixels(100));
+
+    frame->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+    EXPECT_EQ(window.MdiArea->findChild<Form1*>(), nullptr);
+    EXPECT_TRUE(window.Catalogue->isEnabled());
 }
