@@ -1,0 +1,87 @@
+// Saving an opened construction from the standard designer: the row with its
+// two 24,000-character matrices, the drawing, the bitmap, and the catalogue
+// reload that follows, on a database of 2,000 constructions.
+
+#include "catalogue/catalogue_window.h"
+#include "designer/series_matrix.h"
+#include "designer/standard_designer_window.h"
+#include "shell/app_state.h"
+#include "shell/data_folder.h"
+#include "shell/startup.h"
+#include "shell/window_helpers.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+constexpr int Constructions = 2000;
+constexpr int Category = 1;
+
+struct SaveBench {
+    QTemporaryDir root;
+    std::unique_ptr<Form3> catalogue;
+
+    SaveBench() {
+        const QString appPath = root.filePath(QStringLiteral("bin"));
+        const QString password = QStringLiteral("bench-key");
+        QDir().mkpath(appPath);
+        if (!PrepareDataFolder(root.filePath(QStringLiteral("dataloc")), password))
+            std::abort();
+        InstallApp(std::make_unique<AppState>());
+        if (!StartApplication(App(), appPath, password))
+            std::abort();
+        const Database& db = App().MainConnection;
+        const QString matrix = DefaultSeriesMatrix();
+        auto tx = Transaction::begin(db);
+        for (int id = 1; id <= Constructions; ++id) {
+            (void)db.execute(
+                QStringLiteral("insert into Kufomata (ID, Katigoria, Perigrafi, Korbel, fores, "
+                               "NewKerdos, Ergatora) values (?, ?, ?, ?, ?, ?, ?)"),
+                {id, Category, QStringLiteral("Construction %1").arg(id),
+                 QStringLiteral("40-48k04-44o******00:01,01=04X0402:01,05=04X0803:05,01=04X04"),
+                 QStringLiteral("010"), matrix, matrix});
+        }
+        (void)tx->commit();
+        catalogue = std::make_unique<Form3>();
+        catalogue->resize(TwipsToPixels(14955), TwipsToPixels(10460));
+        catalogue->show();
+        QApplication::processEvents();
+        catalogue->Option1_Click(Category);
+        catalogue->MSFlexGrid1->setCurrentCell(0, 3);
+        catalogue->MSFlexGrid1_Click();
+    }
+    ~SaveBench() {
+        catalogue.reset();
+        App().CloseConnections();
+    }
+};
+} // namespace
+
+static void SaveOpenedConstructionAndReloadCatalogue(benchmark::State& state) {
+    SaveBench bench;
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto* designer = new Form1(bench.catalogue->Mailbox());
+        designer->show();
+        designer->Option1_Click(2);
+        designer->Text2->setText(QStringLiteral("code %1").arg(++round));
+        state.ResumeTiming();
+
+        designer->Command10_Click();
+
+        state.PauseTiming();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(SaveOpenedConstructionAndReloadCatalogue)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
