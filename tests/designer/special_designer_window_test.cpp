@@ -1,3 +1,4 @@
+#include "designer/designer_captions.h"
 #include "designer/special_designer_setup.h"
 #include "designer/special_designer_window.h"
 #include "drawing/canvas_widget.h"
@@ -171,7 +172,10 @@ TEST_F(SpecialDesigner, SetupLaysOutTheCuttingListAndAccessoryGrids) {
         EXPECT_EQ(columnTexts(accessories, 4)[0], QStringLiteral("4"));
     }
     EXPECT_EQ(columnTexts(w->MSFlexGrid3, 0)[1], QStringLiteral("Item"));
-    EXPECT_EQ(columnTexts(w->MSFlexGrid5, 0), (QStringList{"Series", "Profit", "Labour hours"}));
+    QStringList figureHeadings;
+    for (int c = 0; c < w->MSFlexGrid5->columnCount(); ++c)
+        figureHeadings << w->MSFlexGrid5->horizontalHeaderItem(c)->text();
+    EXPECT_EQ(figureHeadings, (QStringList{"Series", "Profit", "Labour hours"}));
 }
 
 TEST(SpecialDesignerSetup, ExtraLanguageLabelsFallBackToL1AndL2) {
