@@ -4,6 +4,7 @@
 #include "designer/designer_captions.h"
 #include "designer/designer_text_filters.h"
 #include "designer/drawing_string.h"
+#include "designer/series_matrix.h"
 #include "shell/app_state.h"
 #include "shell/vb_text.h"
 
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QVBoxLayout>
 
 void InstallSharedFilters(const SharedConstructionBoxes& boxes) {
     for (QLineEdit* limit : boxes.sizeLimits) {
@@ -21,6 +23,37 @@ void InstallSharedFilters(const SharedConstructionBoxes& boxes) {
         padded->setMaxLength(ExtrasTextWidth);
         padded->setValidator(new PaddedTextValidator(padded));
     }
+}
+
+PictureOnlyView MakePictureOnlyFrame(QWidget* parent, const QRect& where) {
+    PictureOnlyView view;
+    view.frame = new QFrame(parent);
+    view.frame->setGeometry(where);
+    QPalette white = view.frame->palette();
+    white.setColor(QPalette::Window, QColor(255, 255, 255));
+    view.frame->setPalette(white);
+    view.frame->setAutoFillBackground(true);
+    view.image = new QLabel(view.frame);
+    view.image->setScaledContents(true);
+    auto* fill = new QVBoxLayout(view.frame);
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->addWidget(view.image);
+    view.frame->hide();
+    return view;
+}
+
+void PrepareNewConstruction(QWidget* window, QWidget* priceListButton,
+                            const SharedConstructionBoxes& boxes, CanvasEditor& editor,
+                            std::array<QString, 3>& matrices, const QString& categoryCaption) {
+    matrices[0] = DefaultSeriesMatrix();
+    matrices[1] = DefaultSeriesMatrix();
+    priceListButton->hide();
+    window->setWindowTitle(NewConstructionCaption(categoryCaption));
+    boxes.description->clear();
+    boxes.freeText1->clear();
+    boxes.freeText2->clear();
+    for (CellRecord& cell : editor.Model.CellTable)
+        cell.DirectionFlag = 0;
 }
 
 CanvasRedraw ShowSharedConstruction(QWidget* window, const SharedConstructionBoxes& boxes,

@@ -14,6 +14,7 @@
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QRect;
 class QWidget;
 
 struct SharedConstructionBoxes {
@@ -38,6 +39,19 @@ struct PictureOnlyView {
     QLabel* image = nullptr;    // Image2
     QWidget* palette = nullptr; // Command8(0)
 };
+
+// The white frame of a construction shown by its picture, hidden at first,
+// at where in parent; its picture label fills it. The palette is the
+// window's to give.
+PictureOnlyView MakePictureOnlyFrame(QWidget* parent, const QRect& where);
+
+// What both designers do first for a new construction, before they pick a
+// company and clear the drawing: the default matrices (profit and labour),
+// no price-list button, the category in the caption, an empty description
+// and empty free texts, and no mirrored opening in the cell table.
+void PrepareNewConstruction(QWidget* window, QWidget* priceListButton,
+                            const SharedConstructionBoxes& boxes, CanvasEditor& editor,
+                            std::array<QString, 3>& matrices, const QString& categoryCaption);
 
 // Puts the shared content of a read row on the window: the boxes, the window
 // caption, the opening flags into the editor's model, and the drawing into

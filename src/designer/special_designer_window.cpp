@@ -220,12 +220,11 @@ void Form8::buildDrawingPage(QWidget* page) {
     }
     panel->addWidget(paletteBox, 1, 1, Qt::AlignTop);
     // A picture-only construction shows its picture over the palette.
-    Frame3 = new QFrame(paletteBox);
-    Frame3->resize(TwipsToPixels(PictureCanvasTwips), TwipsToPixels(PictureCanvasTwips));
-    Frame3->setVisible(false);
-    Image2 = new QLabel(Frame3);
-    Image2->setScaledContents(true);
-    (new QVBoxLayout(Frame3))->addWidget(Image2);
+    const int pictureSide = TwipsToPixels(PictureCanvasTwips);
+    const PictureOnlyView pictureOnly =
+        MakePictureOnlyFrame(paletteBox, QRect(0, 0, pictureSide, pictureSide));
+    Frame3 = pictureOnly.frame;
+    Image2 = pictureOnly.image;
 
     auto* edits = new QHBoxLayout;
     Command6 = new QPushButton(caption("Anairesi"), Frame6[0]);
@@ -362,11 +361,6 @@ void Form8::SetupDesigner() {
     ShowExtraLanguageLabels(Label8);
     accountingLabel_->setText(AccountingLabel(App().LanguageIndex));
 
-    QPalette white = Frame3->palette();
-    white.setColor(QPalette::Window, QColor(255, 255, 255));
-    Frame3->setPalette(white);
-    Frame3->setAutoFillBackground(true);
-
     fillList(Combo2, DivideOrMultiplyEntries());
     fillList(Combo3, DivisorEntries());
     fillList(Combo4, LengthSourceEntries());
@@ -417,15 +411,8 @@ void Form8::Option1_Click(int index) {
     if (CloneFlag)
         return;
     if (index == 1) {
-        Label5[0] = DefaultSeriesMatrix();
-        Label5[1] = DefaultSeriesMatrix();
-        Command12->setVisible(false);
-        setWindowTitle(NewConstructionCaption(mailbox_.CategoryCaption()));
-        Text1->clear();
-        Text6->clear();
-        Text7->clear();
-        for (CellRecord& record : Editor.Model.CellTable)
-            record.DirectionFlag = 0;
+        PrepareNewConstruction(this, Command12, sharedBoxes(), Editor, Label5,
+                               mailbox_.CategoryCaption());
         if (Combo7->count() > 0) {
             {
                 const QSignalBlocker blocker(Combo7);

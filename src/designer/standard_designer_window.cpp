@@ -129,13 +129,10 @@ void Form1::createControls() {
         Command8[static_cast<size_t>(k)] = button;
     }
     MarkChosenButton(Command8, -1);
-    Frame3 = new QFrame(this);
-    Frame3->setGeometry(twipsRect(7440, 120, 1020, 4260));
-    Frame3->setAutoFillBackground(true);
-    Image2 = new QLabel(Frame3);
-    Image2->setGeometry(Frame3->rect());
-    Image2->setScaledContents(true);
-    Frame3->hide();
+    const PictureOnlyView pictureOnly =
+        MakePictureOnlyFrame(this, twipsRect(7440, 120, 1020, 4260));
+    Frame3 = pictureOnly.frame;
+    Image2 = pictureOnly.image;
 
     constexpr int labelLeft = 8700;
     constexpr int boxLeft = 10200;
@@ -196,9 +193,6 @@ void Form1::Form_Load() {
     TranslateForm(this);
     Label9->setText(AccountingLabel(App().LanguageIndex));
     ShowExtraLanguageLabels(Label8);
-    QPalette white = Frame3->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    Frame3->setPalette(white);
 
     markTool(0);
     redraw(Editor.Start(CanvasTwips));
@@ -212,15 +206,8 @@ void Form1::Option1_Click(int index) {
     if (index == 1) {
         Option1 = DesignerMode::New;
         OpenedConstructionId.reset();
-        Label5[0] = DefaultSeriesMatrix();
-        Label5[1] = DefaultSeriesMatrix();
-        Command12->hide();
-        setWindowTitle(NewConstructionCaption(mailbox_.CategoryCaption()));
-        Text1->clear();
-        Text6->clear();
-        Text7->clear();
-        for (CellRecord& cell : Editor.Model.CellTable)
-            cell.DirectionFlag = 0;
+        PrepareNewConstruction(this, Command12, sharedBoxes(), Editor, Label5,
+                               mailbox_.CategoryCaption());
         Command5_Click();
         Text1->setFocus();
     } else if (index == 2) {
