@@ -1,8 +1,11 @@
 #include "designer/designer_canvas_previews.h"
 
+#include "drawing/construction_drawing.h"
 #include "drawing/image_canvas.h"
+#include "shell/app_state.h"
 
 #include <QPainter>
+#include <QPushButton>
 
 PreviewLine::PreviewLine(QWidget* canvas) : QWidget(canvas) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -44,4 +47,54 @@ void PreviewCell::Show(const CellHighlight& highlight) {
         raise();
     }
     setVisible(highlight.Visible);
+}
+
+void ShowCanvasPreviews(PreviewLine* line, PreviewCell* cell, const CanvasEditor& editor) {
+    line->Show(editor.PreLine);
+    cell->Show(editor.PreDomi);
+}
+
+QIcon CellTypeIcon(int type, int pixels) {
+    ConstructionModel model;
+    model.CellCount = 1;
+    model.CellTable[0] = CellRecord{static_cast<quint8>(type), 0, 1, 1, 8, 8};
+    ImageCanvas canvas(QSize(pixels, pixels));
+    DrawFrame(canvas, model, App().Drawing);
+    DrawConstruction(canvas, model, App().Drawing, App().DataPath);
+    return QIcon(QPixmap::fromImage(canvas.Image()));
+}
+
+void MarkChosenButton(std::span<QPushButton* const> buttons, int chosen) {
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        QPushButton* button = buttons[i];
+        QPalette palette = button->palette();
+        palette.setColor(QPalette::Button, static_cast<int>(i) == chosen ? QColor(255, 255, 0)
+                                                                         : QColor(255, 255, 255));
+        button->setPalette(palette);
+        button->setAutoFillBackground(true);
+    }
+}
+
+void SetToolPointer(QWidget* canvas, CanvasToolKind tool) {
+    switch (tool) {
+    case CanvasToolKind::VerticalBar:
+        canvas->setCursor(Qt::SplitHCursor);
+        break;
+    case CanvasToolKind::HorizontalBar:
+        canvas->setCursor(Qt::SplitVCursor);
+        break;
+    default:
+        canvas->unsetCursor();
+        break;
+    }
+}
+
+bool RedrawCanvas(CanvasWidget* canvas, const ConstructionModel& model, CanvasRedraw what) {
+    if (what == CanvasRedraw::None)
+        return false;
+    DrawFrame(canvas->Canvas(), model, App().Drawing);
+    if (what == CanvasRedraw::FrameAndCells)
+        DrawConstruction(canvas->Canvas(), model, App().Drawing, App().DataPath);
+    canvas->Refresh();
+    return true;
 }

@@ -70,12 +70,6 @@ QList<GridColumn> AccessoryGridColumns() {
     return columns;
 }
 
-QList<GridColumn> SeriesFiguresColumns() {
-    return {{4000, Translate(QStringLiteral("Seires"))},
-            {1200, Translate(QStringLiteral("Kerdos"))},
-            {1200, Translate(QStringLiteral("Ergatoores"))}};
-}
-
 QStringList DivideOrMultiplyEntries() {
     return {QStringLiteral("  / "), QStringLiteral("  X ")};
 }
@@ -104,17 +98,4 @@ QStringList NumberEntries(int from, int to) {
     for (int n = from; n <= to; ++n)
         entries.append(QString::number(n));
     return entries;
-}
-
-std::pair<QString, QString> ExtraLanguageLabels(const std::array<QString, 12>& languageNames,
-                                                int extraLanguage1, int extraLanguage2) {
-    const auto known = [&](int index) {
-        return index >= 0 && index < static_cast<int>(languageNames.size());
-    };
-    const QString first = QStringLiteral("L1");
-    const QString second = QStringLiteral("L2");
-    if (extraLanguage1 == 0 || !known(extraLanguage1))
-        return {first, second};
-    return {languageNames[static_cast<size_t>(extraLanguage1)],
-            known(extraLanguage2) ? languageNames[static_cast<size_t>(extraLanguage2)] : second};
 }

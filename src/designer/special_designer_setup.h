@@ -7,7 +7,6 @@
 #include <QString>
 #include <QStringList>
 #include <array>
-#include <utility>
 
 // One hardware category of the accessory-category list: the key of its
 // caption and its kind code (the item data; plus one it is the Eidos of the
@@ -36,8 +35,6 @@ QList<GridColumn> HardwareSummaryColumns();
 inline constexpr int AccessoryGridColumnCount = 11;
 inline constexpr int AccessoryGridRowCount = 5;
 QList<GridColumn> AccessoryGridColumns();
-// The per-series figures of the chosen company: series, profit, labour hours.
-QList<GridColumn> SeriesFiguresColumns();
 
 // Entries of the cutting-list row editor's lists, index 0 first.
 QStringList DivideOrMultiplyEntries(); // "  / ", "  X "
@@ -47,9 +44,3 @@ QStringList MinusOrPlusEntries();      // "  - ", "  + "
 QStringList AngleEntries();            // "45", "90", "135"
 // "from" .. "to" in plain digits.
 QStringList NumberEntries(int from, int to);
-
-// The captions of the two extra-language labels: the names of the two further
-// languages, or "L1" and "L2" when no further language is set. An index
-// outside the language names (a bad parameter) shows as if none were set.
-std::pair<QString, QString> ExtraLanguageLabels(const std::array<QString, 12>& languageNames,
-                                                int extraLanguage1, int extraLanguage2);

@@ -1,20 +1,19 @@
 #include "designer/special_designer_window.h"
 
 #include "designer/construction_row.h"
-#include "designer/construction_row_fields.h"
-#include "designer/drawing_string.h"
+#include "designer/designer_canvas_previews.h"
+#include "designer/designer_captions.h"
+#include "designer/designer_companies.h"
+#include "designer/series_figures_panel.h"
 #include "designer/series_matrix.h"
 #include "designer/special_designer_setup.h"
 #include "drawing/canvas_widget.h"
 #include "drawing/construction_drawing.h"
 #include "shell/app_state.h"
 #include "shell/catalogue_mailbox.h"
-#include "shell/data_folder.h"
 #include "shell/message_box.h"
-#include "shell/number_text.h"
 #include "shell/translate_form.h"
 #include "shell/translation.h"
-#include "shell/vb_text.h"
 #include "shell/window_helpers.h"
 
 #include <QCheckBox>
@@ -27,7 +26,6 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalBlocker>
@@ -35,58 +33,12 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <span>
+
 namespace {
 constexpr long CanvasTwipsAtLoad = 6000;
 constexpr long SampleTwips = 3000;
 constexpr int PaletteIconPixels = 64;
-// The side of the square picture a construction is saved as.
-constexpr int StoredPictureTwips = 2295;
-const QString ChosenButtonStyle = QStringLiteral("background-color: rgb(255, 255, 0);");
-const QString OtherButtonStyle = QStringLiteral("background-color: rgb(255, 255, 255);");
-
-// The bar preview and the cell highlight, drawn over the canvas from the
-// editor's geometry; the pointer goes through to the canvas.
-class CanvasPreviews : public QWidget {
-public:
-    CanvasPreviews(const CanvasEditor& editor, QWidget* canvas) : QWidget(canvas), editor_(editor) {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        setAttribute(Qt::WA_NoSystemBackground);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        const BarPreview& line = editor_.PreLine;
-        if (line.Visible) {
-            p.setPen(QPen(line.Colour, 2));
-            p.drawLine(PixelCoordinate(line.X1), PixelCoordinate(line.Y1), PixelCoordinate(line.X2),
-                       PixelCoordinate(line.Y2));
-        }
-        const CellHighlight& cell = editor_.PreDomi;
-        if (cell.Visible) {
-            p.setPen(QPen(QColor(0, 0, 255), 2));
-            p.setBrush(Qt::NoBrush);
-            const int left = PixelCoordinate(cell.Left);
-            const int top = PixelCoordinate(cell.Top);
-            p.drawRect(left, top, PixelCoordinate(cell.Left + cell.Width) - left,
-                       PixelCoordinate(cell.Top + cell.Height) - top);
-        }
-    }
-
-private:
-    const CanvasEditor& editor_;
-};
-
-// A palette button shows its cell type as the drawing routines draw it.
-QIcon cellTypeIcon(int type) {
-    ConstructionModel model;
-    model.CellCount = 1;
-    model.CellTable[0] = CellRecord{static_cast<quint8>(type), 0, 1, 1, 8, 8};
-    ImageCanvas picture(QSize(PaletteIconPixels, PaletteIconPixels));
-    DrawFrame(picture, model, App().Drawing);
-    DrawConstruction(picture, model, App().Drawing, App().DataPath);
-    return QIcon(QPixmap::fromImage(picture.Image()));
-}
 
 QString caption(const char* key) {
     return QStringLiteral("~") + QString::fromLatin1(key);
@@ -126,28 +78,6 @@ void fillList(QComboBox* list, const QStringList& entries, int selected = 0) {
     list->setCurrentIndex(selected);
 }
 
-void paintChosen(QPushButton* const* buttons, size_t count, int chosen) {
-    for (size_t i = 0; i < count; ++i)
-        buttons[i]->setStyleSheet(static_cast<int>(i) == chosen ? ChosenButtonStyle
-                                                                : OtherButtonStyle);
-}
-
-QString NewConstructionCaption(const QString& categoryCaption) {
-    return QStringLiteral("Νέα εισαγωγή κατασκευής στην κατηγορία: ") + categoryCaption;
-}
-
-// idText is the six-digit ID, empty when the row could not be read.
-QString OpenConstructionCaption(const QString& idText, const QString& description) {
-    return QStringLiteral("Μεταβολή κατασκευής: [") + idText + QStringLiteral("] ") + description;
-}
-
-QString supplierTableFor(const QString& categoryCode) {
-    if (categoryCode == QStringLiteral("12"))
-        return QStringLiteral("ETAIRIES_ROLLA");
-    if (categoryCode == QStringLiteral("14"))
-        return QStringLiteral("ETAIRIES_SITES");
-    return QStringLiteral("ETAIRIES_PROFIL");
-}
 } // namespace
 
 Form8::Form8(CatalogueMailbox& mailbox, QWidget* parent) : QWidget(parent), mailbox_(mailbox) {
@@ -193,16 +123,38 @@ void Form8::buildDrawingPage(QWidget* page) {
     addText(Label8[0], Text3);
     Label8[1] = new QLabel(page);
     addText(Label8[1], Text4);
+    // The accounting figures, then the size limits: width and height, the
+    // minimum above the maximum.
+    const auto addBoxes = [&](QWidget* label, std::span<QLineEdit*> boxes) {
+        auto* side = new QHBoxLayout;
+        for (QLineEdit*& box : boxes) {
+            box = new QLineEdit(page);
+            side->addWidget(box);
+        }
+        texts->addWidget(label, line, 0);
+        texts->addLayout(side, line++, 1);
+    };
+    accountingLabel_ = new QLabel(page);
+    addBoxes(accountingLabel_, Text9);
+    auto* limitHeadings = new QHBoxLayout;
+    limitHeadings->addWidget(new QLabel(caption("Platos"), page));
+    limitHeadings->addWidget(new QLabel(caption("Ypsos"), page));
+    texts->addLayout(limitHeadings, line++, 1);
+    addBoxes(new QLabel(caption("Elaxisto"), page), std::span(Text5).first(2));
+    addBoxes(new QLabel(caption("Megisto"), page), std::span(Text5).last(2));
     Text6 = new QLineEdit(page);
     Text7 = new QLineEdit(page);
-    Text6->setMaxLength(ExtrasTextWidth);
-    Text7->setMaxLength(ExtrasTextWidth);
     texts->addWidget(Text6, line++, 0, 1, 2);
     texts->addWidget(Text7, line++, 0, 1, 2);
+    InstallSharedFilters(sharedBoxes());
     Combo7 = new QComboBox(page);
     texts->addWidget(new QLabel(caption("Etairia"), page), line, 0);
     texts->addWidget(Combo7, line++, 1);
-    MSFlexGrid5 = makeGrid(page, 1, 3);
+    connect(Combo7, &QComboBox::currentIndexChanged, this, &Form8::Combo7_Click);
+    Figures = new SeriesFiguresPanel(page, Combo7, Label5, SupplierTable);
+    Combo8 = Figures->Combo8;
+    MSFlexGrid5 = Figures->MSFlexGrid5;
+    Text8 = Figures->Text8;
     texts->addWidget(MSFlexGrid5, line++, 0, 1, 2);
     auto* commands = new QHBoxLayout;
     Command12 = new QPushButton(caption("Timokatalogoi"), page);
@@ -248,38 +200,31 @@ void Form8::buildDrawingPage(QWidget* page) {
     auto* canvasArea = new QScrollArea(Frame6[0]);
     canvasArea->setFrameShape(QFrame::NoFrame);
     Picture1 = new CanvasWidget;
-    previews_ = new CanvasPreviews(Editor, Picture1);
+    PreLine = new PreviewLine(Picture1);
+    PreDomi = new PreviewCell(Picture1);
     canvasArea->setWidget(Picture1);
     panel->addWidget(canvasArea, 1, 0);
     panel->setColumnStretch(0, 1);
     panel->setRowStretch(1, 1);
     resizeCanvas(CanvasTwipsAtLoad);
-    connect(Picture1, &CanvasWidget::MouseMove, this,
-            [this](Qt::MouseButtons, Qt::KeyboardModifiers, double x, double y) {
-                Picture1_MouseMove(x, y);
-            });
-    connect(Picture1, &CanvasWidget::MouseDown, this,
-            [this](Qt::MouseButton, Qt::KeyboardModifiers, double x, double y) {
-                Picture1_MouseDown(x, y);
-            });
-    connect(Picture1, &CanvasWidget::Click, this, [this] { Picture1_Click(); });
+    ConnectCanvasHandlers(Picture1, this);
 
     auto* paletteBox = new QWidget(Frame6[0]);
     auto* palette = new QGridLayout(paletteBox);
     for (int i = 0; i < 16; ++i) {
         Command8[i] = new QPushButton(paletteBox);
-        Command8[i]->setIcon(cellTypeIcon(i));
+        Command8[i]->setIcon(CellTypeIcon(i, PaletteIconPixels));
         Command8[i]->setIconSize(QSize(PaletteIconPixels / 2, PaletteIconPixels / 2));
         palette->addWidget(Command8[i], i / 2, i % 2);
         connect(Command8[i], &QPushButton::clicked, this, [this, i] { Command8_Click(i); });
     }
     panel->addWidget(paletteBox, 1, 1, Qt::AlignTop);
     // A picture-only construction shows its picture over the palette.
-    Frame3 = new QFrame(paletteBox);
-    Frame3->setVisible(false);
-    Image2 = new QLabel(Frame3);
-    Image2->setScaledContents(true);
-    (new QVBoxLayout(Frame3))->addWidget(Image2);
+    const int pictureSide = TwipsToPixels(PictureCanvasTwips);
+    const PictureOnlyView pictureOnly =
+        MakePictureOnlyFrame(paletteBox, QRect(0, 0, pictureSide, pictureSide));
+    Frame3 = pictureOnly.frame;
+    Image2 = pictureOnly.image;
 
     auto* edits = new QHBoxLayout;
     Command6 = new QPushButton(caption("Anairesi"), Frame6[0]);
@@ -392,8 +337,9 @@ void Form8::Form_Load() {
 
     Editor.Model = ConstructionModel{};
     drawCanvas(Editor.Start(PixelsToTwips(Picture1->width())));
-    layOutColumns(MSFlexGrid5, SeriesFiguresColumns());
-    SupplierTable = supplierTableFor(mailbox_.CategoryCode());
+    Figures->LayOut();
+    SupplierTable = SupplierTableForCategory(mailbox_.CategoryCode());
+    Figures->LoadDesignerCompanies();
 
     SSTab1->setCurrentIndex(0);
     SSTab1->setVisible(true);
@@ -412,15 +358,8 @@ void Form8::SetupDesigner() {
     // The pieces heading has room for three letters.
     Label7[38]->setText(Label7[38]->text().left(3));
 
-    const auto [first, second] =
-        ExtraLanguageLabels(App().LanguageNames, App().ExtraLanguage1, App().ExtraLanguage2);
-    Label8[0]->setText(first);
-    Label8[1]->setText(second);
-
-    QPalette white = Frame3->palette();
-    white.setColor(QPalette::Window, QColor(255, 255, 255));
-    Frame3->setPalette(white);
-    Frame3->setAutoFillBackground(true);
+    ShowExtraLanguageLabels(Label8);
+    accountingLabel_->setText(AccountingLabel(App().LanguageIndex));
 
     fillList(Combo2, DivideOrMultiplyEntries());
     fillList(Combo3, DivisorEntries());
@@ -472,17 +411,15 @@ void Form8::Option1_Click(int index) {
     if (CloneFlag)
         return;
     if (index == 1) {
-        Label5[0] = DefaultSeriesMatrix();
-        Label5[1] = DefaultSeriesMatrix();
-        Command12->setVisible(false);
-        setWindowTitle(NewConstructionCaption(mailbox_.CategoryCaption()));
-        Text1->clear();
-        Text6->clear();
-        Text7->clear();
-        for (CellRecord& record : Editor.Model.CellTable)
-            record.DirectionFlag = 0;
-        if (Combo7->count() > 0)
-            Combo7->setCurrentIndex(0);
+        PrepareNewConstruction(this, Command12, sharedBoxes(), Editor, Label5,
+                               mailbox_.CategoryCaption());
+        if (Combo7->count() > 0) {
+            {
+                const QSignalBlocker blocker(Combo7);
+                Combo7->setCurrentIndex(0);
+            }
+            Combo7_Click();
+        }
         Command5_Click();
         Command4[0]->setFocus();
         Text1->setFocus();
@@ -505,7 +442,7 @@ void Form8::LoadConstruction() {
                              : Result<ConstructionRow>(Error{QString()});
     if (!row) {
         // Nothing of another construction may stay on show as this one.
-        setWindowTitle(OpenConstructionCaption(QString(), QString()));
+        setWindowTitle(UnreadConstructionCaption());
         if (!row.errorMessage().isEmpty()) {
             MessageRequest request;
             request.text = Translate(QStringLiteral("Adynati anagnosi kataskevis")) + u'\n' +
@@ -516,31 +453,18 @@ void Form8::LoadConstruction() {
         }
         return;
     }
+    const int id = *OpenedConstructionId;
+    drawCanvas(ShowSharedConstruction(this, sharedBoxes(), {Frame3, Image2, Command8[0]}, Editor,
+                                      ReadSharedConstruction(*row, id), id,
+                                      mailbox_.CategoryCode()));
+}
 
-    const QString idText = FormatPattern(*OpenedConstructionId, QStringLiteral("000000"));
-    Text1->setText(VbTrim(row->Perigrafi));
-    Text2->setText(VbTrim(row->Kodekf));
-    Text3->setText(VbTrim(row->NumTxt1));
-    Text4->setText(VbTrim(row->NumTxt2));
-    setWindowTitle(OpenConstructionCaption(idText, Text1->text()));
-    ApplyOpeningFlags(Editor.Model, VbTrim(row->fores));
-    const ExtrasHead head = ParseExtrasHead(VbTrim(row->Prosteta));
-    Text6->setText(head.first);
-    Text7->setText(head.second);
+SharedConstructionBoxes Form8::sharedBoxes() const {
+    return {Text1, Text2, Text3, Text4, Text5, Text9, Text6, Text7};
+}
 
-    const StoredDrawing drawing =
-        ReadDrawingString(VbTrim(row->Korbel), mailbox_.CategoryCode().toInt());
-    if (drawing.kind == StoredDrawingKind::Drawn) {
-        drawCanvas(Editor.LoadDrawing(drawing.barList, drawing.cellEntries));
-    } else if (drawing.kind == StoredDrawingKind::PictureOnly) {
-        const QString file = FindFileIgnoringCase(App().DataPath + u'/' + PictureFolder,
-                                                  idText + QStringLiteral(".BMP"));
-        Image2->setPixmap(QPixmap(file));
-        const int side = TwipsToPixels(StoredPictureTwips);
-        Frame3->setGeometry(QRect(Command8[0]->geometry().topLeft(), QSize(side, side)));
-        Frame3->raise();
-        Frame3->setVisible(true);
-    }
+void Form8::Combo7_Click() {
+    Figures->ShowCompanySeries();
 }
 
 void Form8::Picture1_MouseMove(double x, double y) {
@@ -586,11 +510,8 @@ void Form8::Command4_Click(int index) {
     if (index < 0 || index > 2)
         return;
     Editor.ChooseTool(index);
-    paintChosen(Command4.data(), Command4.size(), index);
-    if (index == 0)
-        Picture1->unsetCursor();
-    else
-        Picture1->setCursor(index == 1 ? Qt::SplitHCursor : Qt::SplitVCursor);
+    MarkChosenButton(Command4, index);
+    SetToolPointer(Picture1, Editor.CanvasTool);
     showPreviews();
 }
 
@@ -614,7 +535,7 @@ void Form8::Command8_Click(int index) {
     if (index < 0 || index > 15)
         return;
     Command4_Click(0);
-    paintChosen(Command8.data(), Command8.size(), index);
+    MarkChosenButton(Command8, index);
     Editor.ChoosePaletteType(index);
 }
 
@@ -628,12 +549,7 @@ void Form8::Command12_Click() {
 }
 
 void Form8::drawCanvas(CanvasRedraw redraw) {
-    if (redraw == CanvasRedraw::None)
-        return;
-    DrawFrame(Picture1->Canvas(), Editor.Model, App().Drawing);
-    if (redraw == CanvasRedraw::FrameAndCells)
-        DrawConstruction(Picture1->Canvas(), Editor.Model, App().Drawing, App().DataPath);
-    Picture1->Refresh();
+    RedrawCanvas(Picture1, Editor.Model, redraw);
 }
 
 void Form8::showPreviews() {
@@ -641,13 +557,12 @@ void Form8::showPreviews() {
     palette.setColor(QPalette::Window,
                      Editor.Shape1Red ? QColor(255, 0, 0) : QColor(255, 255, 255));
     Shape1->setPalette(palette);
-    previews_->update();
+    ShowCanvasPreviews(PreLine, PreDomi, Editor);
 }
 
 void Form8::resizeCanvas(long widthTwips) {
     const int pixels = TwipsToPixels(static_cast<int>(widthTwips));
     Picture1->setFixedSize(pixels, pixels);
-    previews_->setGeometry(0, 0, pixels, pixels);
     // The canvas is a whole number of pixels; the editor maps the pointer on
     // the width it really has.
     Editor.CanvasWidth = PixelsToTwips(pixels);

@@ -7,8 +7,13 @@
 // (Option1_Click) after showing it; it is destroyed when it closes. The
 // canvas is driven by a CanvasEditor, which keeps the drawing and its two
 // lists; the window only forwards events and draws what the editor answers.
+// What the special designer shows alike the standard one (the shared columns
+// of a row, the canvas parts, the companies and their series grid) comes
+// from the same code: designer_shared_view.h, designer_canvas_previews.h,
+// series_figures_panel.h.
 
 #include "designer/canvas_editor.h"
+#include "designer/designer_shared_view.h"
 
 #include <QString>
 #include <QStringList>
@@ -27,6 +32,9 @@ class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class QTableWidget;
+class PreviewCell;
+class PreviewLine;
+class SeriesFiguresPanel;
 
 class Form8 : public QWidget {
     Q_OBJECT
@@ -73,6 +81,7 @@ public:
     void Command8_Click(int index); // palette: cell types 0..15
     void Command9_Click();          // flip the opening directions
     void Command12_Click();         // price list
+    void Combo7_Click();            // company chosen: its series grid
 
     // Controls, by their design names.
     QTabWidget* SSTab1 = nullptr;
@@ -81,15 +90,24 @@ public:
     QLineEdit* Text3 = nullptr; // first extra-language description
     QLineEdit* Text4 = nullptr; // second extra-language description
     std::array<QLabel*, 2> Label8{};
+    std::array<QLineEdit*, 4> Text5{}; // size limits
+    std::array<QLineEdit*, 3> Text9{}; // accounting figures
     QLineEdit* Text6 = nullptr;
     QLineEdit* Text7 = nullptr;
     QComboBox* Combo7 = nullptr; // supplier company
+    // The series grid and its editors; Combo8, MSFlexGrid5 and Text8 are
+    // the panel's.
+    SeriesFiguresPanel* Figures = nullptr;
+    QComboBox* Combo8 = nullptr;
     QTableWidget* MSFlexGrid5 = nullptr;
+    std::array<QLineEdit*, 2> Text8{};
     QPushButton* Command12 = nullptr;
     QPushButton* Command18 = nullptr; // clone
 
     std::array<QFrame*, 2> Frame6{}; // drawing panel, own-picture panel
     CanvasWidget* Picture1 = nullptr;
+    PreviewLine* PreLine = nullptr;
+    PreviewCell* PreDomi = nullptr;
     CanvasWidget* Picture2 = nullptr; // the sample
     QFrame* Shape1 = nullptr;         // red while the bar under the pointer exists
     QFrame* Frame3 = nullptr;         // picture of a picture-only construction
@@ -133,6 +151,7 @@ private:
     void Form_Load();
     void SetupDesigner();
     void LoadConstruction();
+    SharedConstructionBoxes sharedBoxes() const;
     void buildControls();
     void buildDrawingPage(QWidget* page);
     void buildCuttingListPage(QWidget* page);
@@ -142,5 +161,5 @@ private:
     void resizeCanvas(long widthTwips);
 
     CatalogueMailbox& mailbox_;
-    QWidget* previews_ = nullptr; // PreLine and PreDomi over the canvas
+    QLabel* accountingLabel_ = nullptr;
 };

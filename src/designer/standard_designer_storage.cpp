@@ -84,17 +84,7 @@ QString ExistingConstructionPicture(const QString& dataPath, int id) {
     return FindFileIgnoringCase(QDir(dataPath).filePath(PictureFolder), pictureName(id));
 }
 
-QString OpenedConstructionCaption(int id, const QString& description) {
-    return QStringLiteral("Μεταβολή κατασκευής: [%1] %2")
-        .arg(id, 6, 10, QLatin1Char('0'))
-        .arg(VbTrim(description));
-}
-
-QString NewConstructionCaption(const QString& categoryCaption) {
-    return QStringLiteral("Νέα εισαγωγή κατασκευής στην κατηγορία: ") + categoryCaption;
-}
-
-StandardDesignerContent ReadStandardConstruction(const ConstructionRow& row, int id) {
+StandardDesignerContent ReadSharedConstruction(const ConstructionRow& row, int id) {
     StandardDesignerContent content;
     content.description = VbTrim(row.Perigrafi);
     content.code = VbTrim(row.Kodekf);
@@ -106,12 +96,17 @@ StandardDesignerContent ReadStandardConstruction(const ConstructionRow& row, int
         content.sizeLimits[i] = QString::number(limits[i]);
     content.figures = {AccountingFigureText(row.NumGen1.value_or(0)),
                        AccountingFigureText(row.NumGen2), AccountingFigureText(row.NumGen3)};
-    content.profitMatrix = SeriesMatrixFromStored(VbTrim(row.NewKerdos));
-    content.labourMatrix = SeriesMatrixFromStored(VbTrim(row.Ergatora));
     const ExtrasHead head = ParseExtrasHead(row.Prosteta);
     content.freeText1 = head.first;
     content.freeText2 = head.second;
-    content.openingFlags = row.fores;
-    content.drawing = row.Korbel;
+    content.openingFlags = VbTrim(row.fores);
+    content.drawing = VbTrim(row.Korbel);
+    return content;
+}
+
+StandardDesignerContent ReadStandardConstruction(const ConstructionRow& row, int id) {
+    StandardDesignerContent content = ReadSharedConstruction(row, id);
+    content.profitMatrix = SeriesMatrixFromStored(VbTrim(row.NewKerdos));
+    content.labourMatrix = SeriesMatrixFromStored(VbTrim(row.Ergatora));
     return content;
 }

@@ -7,6 +7,7 @@
 // after it committed is the picture written, named by the committed ID.
 
 #include "designer/construction_row.h"
+#include "designer/designer_captions.h"
 #include "drawing/construction_model.h"
 #include "shell/database.h"
 #include "shell/result.h"
@@ -68,7 +69,7 @@ QString ConstructionPicturePath(const QString& dataPath, int id);
 // name; empty when there is none.
 QString ExistingConstructionPicture(const QString& dataPath, int id);
 
-// What the window shows of a stored row.
+// What a designer shows of a stored row.
 struct StandardDesignerContent {
     QString caption;
     QString description;
@@ -81,13 +82,15 @@ struct StandardDesignerContent {
     QString labourMatrix;
     QString freeText1;
     QString freeText2;
-    QString openingFlags; // fores as stored
-    QString drawing;      // Korbel as stored
+    QString openingFlags; // fores, trimmed
+    QString drawing;      // Korbel, trimmed
 };
 
+// The columns both designers read alike: texts, size limits, accounting
+// figures, caption, opening flags, the head of the extras text and the
+// drawing. The matrices are left empty: a special row holds other data in
+// their columns.
+StandardDesignerContent ReadSharedConstruction(const ConstructionRow& row, int id);
+// The shared columns and the two matrices of a standard row, a short matrix
+// replaced by the default.
 StandardDesignerContent ReadStandardConstruction(const ConstructionRow& row, int id);
-
-// The caption of a window that opened a construction.
-QString OpenedConstructionCaption(int id, const QString& description);
-// The caption of a window that creates one in a category.
-QString NewConstructionCaption(const QString& categoryCaption);

@@ -4,16 +4,15 @@
 #include "designer/construction_row.h"
 #include "designer/construction_row_fields.h"
 #include "designer/designer_canvas_previews.h"
+#include "designer/designer_captions.h"
 #include "designer/designer_companies.h"
-#include "designer/designer_text_filters.h"
-#include "designer/drawing_string.h"
+#include "designer/series_figures_panel.h"
 #include "designer/series_matrix.h"
 #include "designer/standard_designer_storage.h"
 #include "drawing/canvas_widget.h"
 #include "drawing/construction_drawing.h"
 #include "shell/app_state.h"
 #include "shell/catalogue_mailbox.h"
-#include "shell/list_helpers.h"
 #include "shell/message_box.h"
 #include "shell/translate_form.h"
 #include "shell/translation.h"
@@ -22,24 +21,16 @@
 
 #include <QComboBox>
 #include <QFrame>
-#include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTableWidget>
-
-#include <algorithm>
 
 namespace {
 constexpr int CanvasTwips = 6600;
 constexpr int ButtonTwips = 480;
 constexpr int BoxHeightTwips = 315;
-const QString NoSeriesPlaceholder = QStringLiteral("***ERROR***");
-const QColor ChosenButton(255, 255, 0);
-const QColor OtherButton(255, 255, 255);
 
 QRect twipsRect(int left, int top, int width, int height) {
     return {TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height)};
@@ -63,30 +54,6 @@ const std::array<QString, 16> CellTypeNames = {
     QStringLiteral("Περιστρεφόμενο"),
     QStringLiteral("Φεγγίτης με κορδόνι"),
 };
-
-void paintButton(QPushButton* button, const QColor& colour) {
-    QPalette palette = button->palette();
-    palette.setColor(QPalette::Button, colour);
-    button->setPalette(palette);
-    button->setAutoFillBackground(true);
-}
-
-// A palette button shows its cell type drawn as a one-cell construction.
-QIcon cellTypeIcon(int type) {
-    ConstructionModel model;
-    model.CellCount = 1;
-    model.CellTable[0] = CellRecord{static_cast<quint8>(type), 0, 1, 1, 8, 8};
-    ImageCanvas canvas(QSize(TwipsToPixels(ButtonTwips) - 4, TwipsToPixels(ButtonTwips) - 4));
-    DrawFrame(canvas, model, App().Drawing);
-    DrawConstruction(canvas, model, App().Drawing, App().DataPath);
-    return QIcon(QPixmap::fromImage(canvas.Image()));
-}
-
-QString languageLabel(quint8 language, const QString& fallback) {
-    if (language == 0 || language >= App().LanguageNames.size())
-        return fallback;
-    return App().LanguageNames[language];
-}
 
 QLabel* label(QWidget* parent, const QString& caption, const QRect& where) {
     auto* l = new QLabel(caption, parent);
@@ -125,15 +92,7 @@ void Form1::createControls() {
     Picture1->setGeometry(twipsRect(120, 120, CanvasTwips, CanvasTwips));
     PreLine = new PreviewLine(Picture1);
     PreDomi = new PreviewCell(Picture1);
-    connect(Picture1, &CanvasWidget::MouseMove, this,
-            [this](Qt::MouseButtons, Qt::KeyboardModifiers, double x, double y) {
-                Picture1_MouseMove(x, y);
-            });
-    connect(Picture1, &CanvasWidget::MouseDown, this,
-            [this](Qt::MouseButton, Qt::KeyboardModifiers, double x, double y) {
-                Picture1_MouseDown(x, y);
-            });
-    connect(Picture1, &CanvasWidget::Click, this, &Form1::Picture1_Click);
+    ConnectCanvasHandlers(Picture1, this);
 
     const std::array<QString, 3> toolTips = {QStringLiteral("Επιλογή δομικού"),
                                              QStringLiteral("Κάθετη κολώνα"),
@@ -164,19 +123,16 @@ void Form1::createControls() {
         button->setGeometry(
             twipsRect(7440 + (k % 2) * 540, 120 + (k / 2) * 540, ButtonTwips, ButtonTwips));
         button->setToolTip(CellTypeNames[static_cast<size_t>(k)]);
-        button->setIcon(cellTypeIcon(k));
+        button->setIcon(CellTypeIcon(k, TwipsToPixels(ButtonTwips) - 4));
         button->setIconSize(button->size() - QSize(6, 6));
-        paintButton(button, OtherButton);
         connect(button, &QPushButton::clicked, this, [this, k] { Command8_Click(k); });
         Command8[static_cast<size_t>(k)] = button;
     }
-    Frame3 = new QFrame(this);
-    Frame3->setGeometry(twipsRect(7440, 120, 1020, 4260));
-    Frame3->setAutoFillBackground(true);
-    Image2 = new QLabel(Frame3);
-    Image2->setGeometry(Frame3->rect());
-    Image2->setScaledContents(true);
-    Frame3->hide();
+    MarkChosenButton(Command8, -1);
+    const PictureOnlyView pictureOnly =
+        MakePictureOnlyFrame(this, twipsRect(7440, 120, 1020, 4260));
+    Frame3 = pictureOnly.frame;
+    Image2 = pictureOnly.image;
 
     constexpr int labelLeft = 8700;
     constexpr int boxLeft = 10200;
@@ -201,45 +157,23 @@ void Form1::createControls() {
     label(this, QStringLiteral("~Elaxisto"), twipsRect(labelLeft, 2640, 1440, BoxHeightTwips));
     label(this, QStringLiteral("~Megisto"), twipsRect(labelLeft, 3060, 1440, BoxHeightTwips));
     for (int i = 0; i < 4; ++i) {
-        QLineEdit* limit =
+        Text5[static_cast<size_t>(i)] =
             box(this,
                 twipsRect(boxLeft + (i % 2) * 1400, 2640 + (i / 2) * 420, 1200, BoxHeightTwips), 4);
-        limit->setValidator(new SizeLimitValidator(limit));
-        Text5[static_cast<size_t>(i)] = limit;
     }
     Text6 = box(this, twipsRect(labelLeft, 3540, 5500, BoxHeightTwips), ExtrasTextWidth);
     Text7 = box(this, twipsRect(labelLeft, 3960, 5500, BoxHeightTwips), ExtrasTextWidth);
-    for (QLineEdit* padded : {Text6, Text7})
-        padded->setValidator(new PaddedTextValidator(padded));
+    InstallSharedFilters(sharedBoxes());
 
     label(this, QStringLiteral("~Etairia"), twipsRect(120, 6900, 1300, BoxHeightTwips));
     Combo7 = new QComboBox(this);
     Combo7->setGeometry(twipsRect(1500, 6870, 4000, 360));
     connect(Combo7, &QComboBox::currentIndexChanged, this, &Form1::Combo7_Click);
-    Combo8 = new QComboBox(this);
-    Combo8->hide();
-
-    MSFlexGrid5 = new QTableWidget(this);
+    Figures = new SeriesFiguresPanel(this, Combo7, Label5, SupplierTable);
+    Combo8 = Figures->Combo8;
+    MSFlexGrid5 = Figures->MSFlexGrid5;
     MSFlexGrid5->setGeometry(twipsRect(120, 7320, 6900, 2160));
-    MSFlexGrid5->setColumnCount(3);
-    MSFlexGrid5->verticalHeader()->hide();
-    MSFlexGrid5->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    MSFlexGrid5->setSelectionMode(QAbstractItemView::NoSelection);
-    connect(MSFlexGrid5, &QTableWidget::cellClicked, this, [this](int row, int column) {
-        clickedColumn_ = column;
-        MSFlexGrid5->setCurrentCell(row, column);
-        MSFlexGrid5_Click();
-    });
-    connect(MSFlexGrid5->verticalScrollBar(), &QScrollBar::valueChanged, this,
-            &Form1::MSFlexGrid5_Scroll);
-    for (int k = 0; k < 2; ++k) {
-        auto* editor = new QLineEdit(QStringLiteral("0"), MSFlexGrid5->viewport());
-        editor->setValidator(new SeriesFigureValidator(editor));
-        editor->installEventFilter(this);
-        editor->hide();
-        connect(editor, &QLineEdit::textChanged, this, [this, k] { Text8_Change(k); });
-        Text8[static_cast<size_t>(k)] = editor;
-    }
+    Text8 = Figures->Text8;
 
     Command10 = new XPButton(this);
     Command10->setCaption(QStringLiteral("~Sosimo"));
@@ -257,46 +191,23 @@ void Form1::createControls() {
 
 void Form1::Form_Load() {
     TranslateForm(this);
-    if (App().LanguageIndex != 1)
-        Label9->setText(QStringLiteral("Acount"));
-    if (App().ExtraLanguage1 == 0) {
-        Label8[0]->setText(QStringLiteral("L1"));
-        Label8[1]->setText(QStringLiteral("L2"));
-    } else {
-        Label8[0]->setText(languageLabel(App().ExtraLanguage1, QStringLiteral("L1")));
-        Label8[1]->setText(languageLabel(App().ExtraLanguage2, QStringLiteral("L2")));
-    }
-    QPalette white = Frame3->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    Frame3->setPalette(white);
+    Label9->setText(AccountingLabel(App().LanguageIndex));
+    ShowExtraLanguageLabels(Label8);
 
     markTool(0);
     redraw(Editor.Start(CanvasTwips));
 
-    MSFlexGrid5->setHorizontalHeaderLabels({Translate(QStringLiteral("Seires")),
-                                            Translate(QStringLiteral("Kerdos")),
-                                            Translate(QStringLiteral("Ergatoores"))});
-    const std::array<int, 3> widths = {4000, 1200, 1200};
-    for (int c = 0; c < 3; ++c)
-        MSFlexGrid5->setColumnWidth(c, TwipsToPixels(widths[static_cast<size_t>(c)]));
-
+    Figures->LayOut();
     SupplierTable = SupplierTableForCategory(mailbox_.CategoryCode());
-    LoadDesignerCompanies();
+    Figures->LoadDesignerCompanies();
 }
 
 void Form1::Option1_Click(int index) {
     if (index == 1) {
         Option1 = DesignerMode::New;
         OpenedConstructionId.reset();
-        Label5[0] = DefaultSeriesMatrix();
-        Label5[1] = DefaultSeriesMatrix();
-        Command12->hide();
-        setWindowTitle(NewConstructionCaption(mailbox_.CategoryCaption()));
-        Text1->clear();
-        Text6->clear();
-        Text7->clear();
-        for (CellRecord& cell : Editor.Model.CellTable)
-            cell.DirectionFlag = 0;
+        PrepareNewConstruction(this, Command12, sharedBoxes(), Editor, Label5,
+                               mailbox_.CategoryCaption());
         Command5_Click();
         Text1->setFocus();
     } else if (index == 2) {
@@ -322,75 +233,39 @@ void Form1::LoadConstruction() {
     const int id = OpenedConstructionId.value_or(0);
     auto row = LoadConstructionRow(App().MainConnection, id);
     if (!row) {
-        setWindowTitle(QStringLiteral("Μεταβολή κατασκευής: [] "));
+        setWindowTitle(UnreadConstructionCaption());
         Label5[0] = DefaultSeriesMatrix();
         Label5[1] = DefaultSeriesMatrix();
         Label5[2] = DefaultSeriesMatrix();
         return;
     }
     const StandardDesignerContent content = ReadStandardConstruction(*row, id);
-    Text1->setText(content.description);
-    Text2->setText(content.code);
-    for (size_t i = 0; i < Text5.size(); ++i)
-        Text5[i]->setText(content.sizeLimits[i]);
-    Text3->setText(content.extraText1);
-    Text4->setText(content.extraText2);
-    for (size_t i = 0; i < Text9.size(); ++i)
-        Text9[i]->setText(content.figures[i]);
     firstFigureEdited_ = false;
-    setWindowTitle(content.caption);
-    ApplyOpeningFlags(Editor.Model, content.openingFlags);
     Label5[0] = content.profitMatrix;
     Label5[1] = content.labourMatrix;
     Label5[2] = DefaultSeriesMatrix();
-    Text6->setText(content.freeText1);
-    Text7->setText(content.freeText2);
+    redraw(ShowSharedConstruction(this, sharedBoxes(), {Frame3, Image2, Command8[0]}, Editor,
+                                  content, id, mailbox_.CategoryCode()));
+}
 
-    const StoredDrawing drawing =
-        ReadDrawingString(content.drawing, VbTrim(mailbox_.CategoryCode()).toInt());
-    if (drawing.kind == StoredDrawingKind::Drawn) {
-        redraw(Editor.LoadDrawing(drawing.barList, drawing.cellEntries));
-    } else if (drawing.kind == StoredDrawingKind::PictureOnly) {
-        const QString picture = ExistingConstructionPicture(App().DataPath, id);
-        Image2->setPixmap(picture.isEmpty() ? QPixmap() : QPixmap(picture));
-        Frame3->move(Command8[0]->pos());
-        Frame3->show();
-        Frame3->raise();
-    }
+SharedConstructionBoxes Form1::sharedBoxes() const {
+    return {Text1, Text2, Text3, Text4, Text5, Text9, Text6, Text7};
 }
 
 // ------------------------------------------------------------------ canvas
 
 void Form1::redraw(CanvasRedraw what) {
-    if (what == CanvasRedraw::None)
-        return;
-    ImageCanvas& canvas = Picture1->Canvas();
-    DrawFrame(canvas, Editor.Model, App().Drawing);
-    if (what == CanvasRedraw::FrameAndCells)
-        DrawConstruction(canvas, Editor.Model, App().Drawing, App().DataPath);
-    Picture1->Refresh();
-    showPreviews();
+    if (RedrawCanvas(Picture1, Editor.Model, what))
+        showPreviews();
 }
 
 void Form1::showPreviews() {
-    PreLine->Show(Editor.PreLine);
-    PreDomi->Show(Editor.PreDomi);
+    ShowCanvasPreviews(PreLine, PreDomi, Editor);
 }
 
 void Form1::markTool(int index) {
-    for (size_t i = 0; i < Command4.size(); ++i)
-        paintButton(Command4[i], static_cast<int>(i) == index ? ChosenButton : OtherButton);
-    switch (index) {
-    case 1:
-        Picture1->setCursor(Qt::SplitHCursor);
-        break;
-    case 2:
-        Picture1->setCursor(Qt::SplitVCursor);
-        break;
-    default:
-        Picture1->unsetCursor();
-        break;
-    }
+    MarkChosenButton(Command4, index);
+    SetToolPointer(Picture1, static_cast<CanvasToolKind>(index));
 }
 
 void Form1::Command1_Click() {
@@ -414,8 +289,7 @@ void Form1::Command6_Click() {
 void Form1::Command8_Click(int index) {
     Editor.ChoosePaletteType(index);
     markTool(static_cast<int>(Editor.CanvasTool));
-    for (size_t k = 0; k < Command8.size(); ++k)
-        paintButton(Command8[k], static_cast<int>(k) == index ? ChosenButton : OtherButton);
+    MarkChosenButton(Command8, index);
     showPreviews();
 }
 
@@ -532,156 +406,8 @@ void Form1::Command12_Click() {
     App().PriceListFromForm8 = false;
 }
 
-// ------------------------------------------------- companies and the grid
-
-void Form1::LoadDesignerCompanies() {
-    const QSignalBlocker blocker(Combo7);
-    Combo7->clear();
-    auto companies = ::LoadDesignerCompanies(App().SupplierConnection, SupplierTable);
-    if (!companies)
-        return;
-    for (const DesignerCompany& company : *companies)
-        Combo7->addItem(company.name, company.id);
-    Combo7->setCurrentIndex(-1);
-}
-
-void Form1::LoadDesignerSeries() {
-    {
-        const QSignalBlocker blocker(Combo8);
-        Combo8->clear();
-        const int company = ItemDataAsId(Combo7->currentData());
-        auto series = ::LoadDesignerSeries(App().SupplierConnection, SupplierTable, company);
-        if (series) {
-            for (const DesignerSeries& s : *series)
-                Combo8->addItem(s.name, s.number);
-        }
-        if (Combo8->count() == 0)
-            Combo8->addItem(NoSeriesPlaceholder);
-        Combo8->setCurrentIndex(0);
-    }
-    Combo8_Click();
-}
+// ------------------------------------------------------------- companies
 
 void Form1::Combo7_Click() {
-    MSFlexGrid5->hide();
-    LoadDesignerSeries();
-    if (Combo8->currentText().startsWith(QStringLiteral("***"))) {
-        MSFlexGrid5->setRowCount(0);
-        return;
-    }
-    const int count = Combo8->count();
-    MSFlexGrid5->setRowCount(count);
-    for (int i = 0; i < count; ++i) {
-        for (int c = 0; c < 3; ++c) {
-            if (!MSFlexGrid5->item(i, c))
-                MSFlexGrid5->setItem(i, c, new QTableWidgetItem);
-        }
-        {
-            const QSignalBlocker blocker(Combo8);
-            Combo8->setCurrentIndex(i);
-        }
-        Combo8_Click();
-        MSFlexGrid5->item(i, 0)->setText(Combo8->currentText());
-        MSFlexGrid5->item(i, 1)->setText(Text8[0]->text());
-        MSFlexGrid5->item(i, 2)->setText(Text8[1]->text());
-    }
-    for (int i = 0; i < count; ++i)
-        MSFlexGrid5->setRowHeight(i, TwipsToPixels(BoxHeightTwips));
-    MSFlexGrid5->show();
-}
-
-void Form1::Combo8_Click() {
-    const QVariant series = Combo8->currentData();
-    if (!series.isValid())
-        return;
-    const int company = ItemDataAsId(Combo7->currentData());
-    const bool inMatrix = SeriesMatrixOffset(company, series.toInt()).has_value();
-    for (size_t k = 0; k < Text8.size(); ++k) {
-        // A company or series beyond the matrix has no figures to edit.
-        Text8[k]->setReadOnly(!inMatrix);
-        const auto figure = ReadSeriesEntry(Label5[k], company, series.toInt());
-        Text8[k]->setText(ShortestNumberText(figure ? *figure : 0));
-    }
-}
-
-void Form1::Text8_Change(int index) {
-    const size_t k = static_cast<size_t>(index);
-    const QVariant series = Combo8->currentData();
-    if (series.isValid()) {
-        const int company = ItemDataAsId(Combo7->currentData());
-        // Refused when the company or series has no place in the matrix, or
-        // the figure does not fit its entry; the editor refuses the latter.
-        (void)WriteSeriesEntry(Label5[k], company, series.toInt(),
-                               SeriesFigureFromText(Text8[k]->text()));
-    }
-    const int row = Combo8->currentIndex();
-    if (row >= 0 && row < MSFlexGrid5->rowCount()) {
-        if (QTableWidgetItem* cell = MSFlexGrid5->item(row, index + 1))
-            cell->setText(Text8[k]->text());
-    }
-}
-
-void Form1::MSFlexGrid5_Click() {
-    const int row = MSFlexGrid5->currentRow();
-    if (row < 0 || row >= Combo8->count() || !MSFlexGrid5->item(row, 1))
-        return;
-    {
-        const QSignalBlocker blocker(Combo8);
-        Combo8->setCurrentIndex(row);
-    }
-    Combo8_Click();
-    MSFlexGrid5->setCurrentCell(row, 1);
-    const QRect cell = MSFlexGrid5->visualItemRect(MSFlexGrid5->item(row, 1));
-    Text8[0]->setGeometry(cell);
-    Text8[1]->setGeometry(cell.left() + cell.width(), cell.top(), cell.width(), cell.height());
-    Text8[0]->setText(MSFlexGrid5->item(row, 1)->text());
-    Text8[1]->setText(MSFlexGrid5->item(row, 2)->text());
-    Text8[0]->show();
-    Text8[1]->show();
-    const int focused = std::clamp(clickedColumn_ - 1, 0, 1);
-    Text8[static_cast<size_t>(focused)]->setFocus();
-    Text8_GotFocus(focused);
-}
-
-void Form1::MSFlexGrid5_Scroll() {
-    Text8[0]->hide();
-    Text8[1]->hide();
-}
-
-void Form1::Text8_GotFocus(int index) {
-    Text8[static_cast<size_t>(index)]->setSelection(0, 9);
-}
-
-void Form1::Text8_KeyPress(int index, int keyAscii) {
-    if (keyAscii == 27) {
-        MSFlexGrid5_Scroll();
-    } else if (keyAscii == 13) {
-        const int row = MSFlexGrid5->currentRow();
-        if (row < MSFlexGrid5->rowCount() - 1) {
-            clickedColumn_ = index + 1;
-            MSFlexGrid5->setCurrentCell(row + 1, index + 1);
-            MSFlexGrid5_Click();
-        }
-    }
-}
-
-bool Form1::eventFilter(QObject* watched, QEvent* event) {
-    for (size_t k = 0; k < Text8.size(); ++k) {
-        if (watched != Text8[k])
-            continue;
-        if (event->type() == QEvent::FocusIn) {
-            Text8_GotFocus(static_cast<int>(k));
-        } else if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Escape) {
-                Text8_KeyPress(static_cast<int>(k), 27);
-                return true;
-            }
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                Text8_KeyPress(static_cast<int>(k), 13);
-                return true;
-            }
-        }
-    }
-    return QWidget::eventFilter(watched, event);
+    Figures->ShowCompanySeries();
 }

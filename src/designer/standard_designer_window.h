@@ -9,9 +9,12 @@
 //
 // The rules live elsewhere: the canvas editor (canvas_editor.h), the stored
 // row (standard_designer_storage.h, construction_row.h), the matrices
-// (series_matrix.h) and the companies (designer_companies.h).
+// (series_matrix.h), the companies and their series grid
+// (series_figures_panel.h) and what both designers show of a row
+// (designer_shared_view.h).
 
 #include "designer/canvas_editor.h"
+#include "designer/designer_shared_view.h"
 #include "designer/standard_designer_storage.h"
 #include "drawing/image_canvas.h"
 
@@ -31,6 +34,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
+class SeriesFiguresPanel;
 class XPButton;
 
 class Form1 : public QWidget {
@@ -60,14 +64,8 @@ public:
     void Command3_Click();
     void Command12_Click();
 
-    // Companies, series and the profit and labour grid.
+    // The company list rebuilds the series grid for the chosen company.
     void Combo7_Click();
-    void Combo8_Click();
-    void MSFlexGrid5_Click();
-    void MSFlexGrid5_Scroll();
-    void Text8_GotFocus(int index);
-    void Text8_KeyPress(int index, int keyAscii);
-    void Text8_Change(int index);
 
     DesignerMode Option1 = DesignerMode::None;
     std::optional<int> OpenedConstructionId;
@@ -106,6 +104,9 @@ public:
     std::array<QString, 3> Label5;
 
     QComboBox* Combo7 = nullptr;
+    // The series grid and its editors; Combo8, MSFlexGrid5 and Text8 are
+    // the panel's.
+    SeriesFiguresPanel* Figures = nullptr;
     QComboBox* Combo8 = nullptr;
     QTableWidget* MSFlexGrid5 = nullptr;
     std::array<QLineEdit*, 2> Text8{};
@@ -116,14 +117,12 @@ public:
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Form_Load();
     void createControls();
     void LoadConstruction();
-    void LoadDesignerCompanies();
-    void LoadDesignerSeries();
+    SharedConstructionBoxes sharedBoxes() const;
     void redraw(CanvasRedraw what);
     void showPreviews();
     void markTool(int index);
@@ -132,7 +131,4 @@ private:
 
     CatalogueMailbox& mailbox_;
     bool firstFigureEdited_ = false;
-    // The grid column the user last clicked or edited: it decides which
-    // editor takes the focus.
-    int clickedColumn_ = 1;
 };

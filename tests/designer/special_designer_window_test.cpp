@@ -1,3 +1,5 @@
+#include "designer/designer_captions.h"
+#include "designer/series_matrix.h"
 #include "designer/special_designer_setup.h"
 #include "designer/special_designer_window.h"
 #include "drawing/canvas_widget.h"
@@ -13,6 +15,7 @@
 #include <QDir>
 #include <QFrame>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -43,6 +46,13 @@ void sendMouse(QWidget* widget, QEvent::Type type, QPoint at) {
     QMouseEvent event(type, QPointF(at), QPointF(widget->mapToGlobal(at)), button, buttons,
                       Qt::NoModifier);
     QApplication::sendEvent(widget, &event);
+}
+
+void typeText(QWidget* widget, const QString& text) {
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, c.unicode(), Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &press);
+    }
 }
 
 bool hasDrawing(CanvasWidget* canvas) {
@@ -171,10 +181,13 @@ TEST_F(SpecialDesigner, SetupLaysOutTheCuttingListAndAccessoryGrids) {
         EXPECT_EQ(columnTexts(accessories, 4)[0], QStringLiteral("4"));
     }
     EXPECT_EQ(columnTexts(w->MSFlexGrid3, 0)[1], QStringLiteral("Item"));
-    EXPECT_EQ(columnTexts(w->MSFlexGrid5, 0), (QStringList{"Series", "Profit", "Labour hours"}));
+    QStringList figureHeadings;
+    for (int c = 0; c < w->MSFlexGrid5->columnCount(); ++c)
+        figureHeadings << w->MSFlexGrid5->horizontalHeaderItem(c)->text();
+    EXPECT_EQ(figureHeadings, (QStringList{"Series", "Profit", "Labour hours"}));
 }
 
-TEST(SpecialDesignerSetup, ExtraLanguageLabelsFallBackToL1AndL2) {
+TEST(DesignerCaptions, ExtraLanguageLabelsFallBackToL1AndL2) {
     const auto names = DefaultLanguageNames();
     struct Case {
         int first, second;
@@ -437,5 +450,91 @@ TEST_F(SpecialDesigner, PriceListButtonRecordsTheSpecialDesigner) {
     Form8* w = open();
     w->Command12_Click();
     EXPECT_TRUE(folder.app().PriceListFromForm8);
+}
+
+TEST_F(SpecialDesigner, CompaniesAreListedAndANewConstructionShowsTheFirstOnesSeries) {
+    Form8* w = open();
+    EXPECT_EQ(w->SupplierTable, QStringLiteral("ETAIRIES_PROFIL"));
+    ASSERT_GE(w->Combo7->count(), 2);
+    EXPECT_EQ(w->Combo7->itemText(0), QStringLiteral("Example Aluminium Co."));
+    EXPECT_EQ(w->Combo7->currentIndex(), -1);
+
+    w->Option1_Click(1);
+    EXPECT_EQ(w->Combo7->currentIndex(), 0);
+    ASSERT_EQ(w->MSFlexGrid5->rowCount(), 3);
+    EXPECT_EQ(w->MSFlexGrid5->item(1, 0)->text(), QStringLiteral("Thermal break 60"));
+    for (int row = 0; row < 3; ++row)
+        EXPECT_EQ(w->MSFlexGrid5->item(row, 1)->text(), QStringLiteral("0"));
+}
+
+TEST_F(SpecialDesigner, EditingAFigureInTheGridWritesExactlyItsMatrixEntry) {
+    Form8* w = open();
+    w->Option1_Click(1);
+    w->Combo7->setCurrentIndex(1); // company 2, its third series is number 4
+    ASSERT_EQ(w->MSFlexGrid5->rowCount(), 3);
+    Q_EMIT w->MSFlexGrid5->cellClicked(2, 2);
+    ASSERT_FALSE(w->Text8[1]->isHidden());
+    w->Text8[1]->selectAll();
+    typeText(w->Text8[1], QStringLiteral("12,5"));
+
+    QString expected = DefaultSeriesMatrix();
+    expected.replace(240 + 18, 6, QStringLiteral("012,50"));
+    EXPECT_EQ(w->Label5[1], expected);
+    EXPECT_EQ(w->Label5[0], DefaultSeriesMatrix());
+    EXPECT_EQ(w->MSFlexGrid5->item(2, 2)->text(), QStringLiteral("12,5"));
+
+    // The same filter as the standard designer's: an entry holds six characters.
+    w->Text8[0]->selectAll();
+    typeText(w->Text8[0], QStringLiteral("1000"));
+    EXPECT_EQ(w->Text8[0]->text(), QStringLiteral("100"));
+    EXPECT_EQ(w->Label5[0].size(), SeriesMatrixLength);
+
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(w->Text8[0], &escape);
+    EXPECT_TRUE(w->Text8[0]->isHidden());
+    EXPECT_TRUE(w->Text8[1]->isHidden());
+}
+
+TEST_F(SpecialDesigner, SizeLimitBoxesTakeFourDigitsOnly) {
+    Form8* w = open();
+    typeText(w->Text5[0], QStringLiteral("12a3-45"));
+    EXPECT_EQ(w->Text5[0]->text(), QStringLiteral("1234"));
+    typeText(w->Text6, QStringLiteral("a@b"));
+    EXPECT_EQ(w->Text6->text(), QStringLiteral("ab"));
+}
+
+TEST_F(SpecialDesigner, OpenModeReadsTheSharedColumnsAsTheStandardDesignerDoes) {
+    // A special row: its extras text goes on behind the two free texts, and
+    // its matrix columns hold the picture path and the cutting list.
+    const QString head = QStringLiteral("free one").leftJustified(80, u'@') +
+                         QStringLiteral("free two").leftJustified(80, u'@');
+    const QString profiles = QStringLiteral("Basic").leftJustified(24000, u'@');
+    auto added = folder.app().MainConnection.execute(
+        QStringLiteral("INSERT INTO Kufomata (Katigoria, Perigrafi, Kodekf, NumTxt1, NumTxt2, "
+                       "NumGen1, NumGen2, NumGen3, MinMaxKuf, Prosteta, NewKerdos, Ergatora, "
+                       "Korbel, fores) VALUES (51, 'Door', 'D-1', 'one', 'two', 7.5, 2, 3.25, "
+                       "'0400050016002400', ?, '-', ?, '******00:01,01=08X08', '1')"),
+        {head + QStringLiteral("0001000000"), profiles});
+    ASSERT_TRUE(added.ok()) << added.errorMessage().toStdString();
+    mailbox.selectedId = static_cast<int>(folder.app().MainConnection.lastInsertId());
+    Form8* w = open();
+    w->Option1_Click(2);
+
+    EXPECT_EQ(w->Text2->text(), QStringLiteral("D-1"));
+    EXPECT_EQ(w->Text3->text(), QStringLiteral("one"));
+    EXPECT_EQ(w->Text4->text(), QStringLiteral("two"));
+    const QStringList limits{"400", "500", "1600", "2400"};
+    const QStringList figures{"7,5", "2", "3,25"};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(w->Text5[static_cast<size_t>(i)]->text(), limits[i]);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(w->Text9[static_cast<size_t>(i)]->text(), figures[i]);
+    EXPECT_EQ(w->Text6->text(), QStringLiteral("free one"));
+    EXPECT_EQ(w->Text7->text(), QStringLiteral("free two"));
+    EXPECT_EQ(w->Editor.Model.CellTable[0].DirectionFlag, -1);
+    // The matrices are the window's own; nothing of the row is read into them.
+    EXPECT_EQ(w->Label5[0], DefaultSeriesMatrix());
+    EXPECT_EQ(w->Label5[1], DefaultSeriesMatrix());
+    EXPECT_EQ(w->Combo7->currentIndex(), -1);
 }
 } // namespace
