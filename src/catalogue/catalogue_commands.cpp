@@ -6,7 +6,7 @@
 #include "shell/message_box.h"
 #include "shell/translation.h"
 #include "shell/window_helpers.h"
-#include "designer/special_designer_window.h"
+#include "designer/custom_designer_window.h"
 #include "designer/standard_designer_window.h"
 
 #include <QMdiArea>

@@ -1,5 +1,5 @@
 #include "catalogue/catalogue_window.h"
-#include "designer/special_designer_window.h"
+#include "designer/custom_designer_window.h"
 #include "designer/standard_designer_window.h"
 #include "shell/app_state.h"
 #include "shell/window_helpers.h"

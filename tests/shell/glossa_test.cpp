@@ -42,3 +42,17 @@ TEST(Glossa, EveryKeyTheCodeUsesHasGreekAndEnglishText) {
         EXPECT_FALSE(row->english.trimmed().isEmpty()) << key.toStdString();
     }
 }
+
+TEST(Glossa, AKeyShippedTwiceHasTheSameTextsEverywhere) {
+    QHash<QString, GlossaRow> seen;
+    for (const GlossaRow& row : ShippedGlossaRows()) {
+        const QString key = row.key.toLower();
+        auto first = seen.constFind(key);
+        if (first == seen.constEnd()) {
+            seen.insert(key, row);
+            continue;
+        }
+        EXPECT_EQ(first->greek.toStdString(), row.greek.toStdString()) << row.key.toStdString();
+        EXPECT_EQ(first->english.toStdString(), row.english.toStdString()) << row.key.toStdString();
+    }
+}

@@ -1,4 +1,4 @@
-#include "designer/special_designer_window.h"
+#include "designer/custom_designer_window.h"
 
 #include "designer/construction_row.h"
 #include "designer/designer_canvas_previews.h"
@@ -6,7 +6,7 @@
 #include "designer/designer_companies.h"
 #include "designer/series_figures_panel.h"
 #include "designer/series_matrix.h"
-#include "designer/special_designer_setup.h"
+#include "designer/custom_designer_setup.h"
 #include "drawing/canvas_widget.h"
 #include "drawing/construction_drawing.h"
 #include "shell/app_state.h"

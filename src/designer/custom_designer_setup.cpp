@@ -1,4 +1,4 @@
-#include "designer/special_designer_setup.h"
+#include "designer/custom_designer_setup.h"
 
 #include "shell/translation.h"
 
