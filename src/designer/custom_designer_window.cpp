@@ -38,7 +38,6 @@
 namespace {
 constexpr long CanvasTwipsAtLoad = 6000;
 constexpr long SampleTwips = 3000;
-constexpr int PaletteIconPixels = 64;
 
 QString caption(const char* key) {
     return QStringLiteral("~") + QString::fromLatin1(key);

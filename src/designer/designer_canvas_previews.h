@@ -40,7 +40,10 @@ void ShowCanvasPreviews(PreviewLine* line, PreviewCell* cell, const CanvasEditor
 
 // A palette button's picture: its cell type drawn as a one-cell
 // construction, on a square of the given side.
-QIcon CellTypeIcon(int type, int pixels);
+// Drawn large and shown smaller: at button size the frame and margin of the
+// drawing would leave no room for the cell.
+inline constexpr int PaletteIconPixels = 64;
+QIcon CellTypeIcon(int type, int pixels = PaletteIconPixels);
 
 // The chosen button yellow, the others white.
 void MarkChosenButton(std::span<QPushButton* const> buttons, int chosen);

@@ -123,7 +123,7 @@ void Form1::createControls() {
         button->setGeometry(
             twipsRect(7440 + (k % 2) * 540, 120 + (k / 2) * 540, ButtonTwips, ButtonTwips));
         button->setToolTip(CellTypeNames[static_cast<size_t>(k)]);
-        button->setIcon(CellTypeIcon(k, TwipsToPixels(ButtonTwips) - 4));
+        button->setIcon(CellTypeIcon(k));
         button->setIconSize(button->size() - QSize(6, 6));
         connect(button, &QPushButton::clicked, this, [this, k] { Command8_Click(k); });
         Command8[static_cast<size_t>(k)] = button;
