@@ -19,8 +19,8 @@ int main(int argc, char* argv[]) {
         return 0;
 
     InstallApp(std::make_unique<AppState>());
-    auto started = StartApplication(App(), QCoreApplication::applicationDirPath(),
-                                    DatabasePassword());
+    auto started =
+        StartApplication(App(), QCoreApplication::applicationDirPath(), DatabasePassword());
     if (!started) {
         MessageRequest failure;
         failure.icon = MessageIcon::Critical;

@@ -41,7 +41,8 @@ Status DeleteConstruction(const Database& db, int id) {
     auto transaction = Transaction::begin(db);
     if (!transaction)
         return transaction.error();
-    if (auto deleted = db.execute(QStringLiteral("delete from Kufomata where ID=?"), {id}); !deleted)
+    if (auto deleted = db.execute(QStringLiteral("delete from Kufomata where ID=?"), {id});
+        !deleted)
         return deleted.error();
     return transaction->commit();
 }

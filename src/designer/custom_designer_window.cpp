@@ -1,12 +1,12 @@
 #include "designer/custom_designer_window.h"
 
 #include "designer/construction_row.h"
+#include "designer/custom_designer_setup.h"
 #include "designer/designer_canvas_previews.h"
 #include "designer/designer_captions.h"
 #include "designer/designer_companies.h"
 #include "designer/series_figures_panel.h"
 #include "designer/series_matrix.h"
-#include "designer/custom_designer_setup.h"
 #include "drawing/canvas_widget.h"
 #include "drawing/construction_drawing.h"
 #include "shell/app_state.h"

@@ -32,8 +32,8 @@ std::unique_ptr<AppState> InstallApp(std::unique_ptr<AppState> state) {
 }
 
 std::array<QString, 12> DefaultLanguageNames() {
-    return {QStringLiteral("Latin Greek"), QStringLiteral("Greek"),   QStringLiteral("English"),
-            QStringLiteral("France"),      QStringLiteral("German"),  QStringLiteral("Italic"),
-            QStringLiteral("Serbian"),     QStringLiteral("Turkish"), QStringLiteral("Spanish"),
+    return {QStringLiteral("Latin Greek"), QStringLiteral("Greek"),    QStringLiteral("English"),
+            QStringLiteral("France"),      QStringLiteral("German"),   QStringLiteral("Italic"),
+            QStringLiteral("Serbian"),     QStringLiteral("Turkish"),  QStringLiteral("Spanish"),
             QStringLiteral("Bulgarian"),   QStringLiteral("(other1)"), QStringLiteral("(other2)")};
 }

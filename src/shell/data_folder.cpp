@@ -74,8 +74,8 @@ QList<GlossaRow> ShippedGlossaRows() {
 }
 
 Status CreateDatabase(const QString& path, const QString& fileName, const QString& password) {
-    const QString script = readResource(QStringLiteral(":/schema/%1.sql")
-                                            .arg(QFileInfo(fileName).completeBaseName()));
+    const QString script =
+        readResource(QStringLiteral(":/schema/%1.sql").arg(QFileInfo(fileName).completeBaseName()));
     if (script.isEmpty())
         return Error{QStringLiteral("The program has no schema for %1.").arg(fileName)};
     const QString temporary = path + QStringLiteral(".new");

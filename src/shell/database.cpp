@@ -16,8 +16,8 @@ QString fileNameOf(const QString& path) {
 Error describe(sqlite3* db, int code, const QString& file, const QString& what) {
     if (code == SQLITE_BUSY || code == SQLITE_LOCKED)
         return Error{DatabaseInUseMessage(file)};
-    const QString reason = db ? QString::fromUtf8(sqlite3_errmsg(db))
-                              : QString::fromUtf8(sqlite3_errstr(code));
+    const QString reason =
+        db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(code));
     return Error{QStringLiteral("%1: %2 (%3)").arg(file, what, reason)};
 }
 } // namespace
@@ -192,8 +192,7 @@ Error Database::failure(const QString& what) const {
     return describe(db_, db_ ? sqlite3_errcode(db_) : SQLITE_MISUSE, path_, what);
 }
 
-Result<Database> Database::openWithFlags(const QString& path, const QString& password,
-                                         int flags) {
+Result<Database> Database::openWithFlags(const QString& path, const QString& password, int flags) {
     Database db;
     db.path_ = path;
     const QByteArray file = path.toUtf8();

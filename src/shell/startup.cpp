@@ -50,8 +50,8 @@ Result<OpenReport> OpenDatabases(AppState& app, const QString& appPath, const QS
             networkFolder = QFileInfo(QDir::fromNativeSeparators(networkPath)).path();
             const QString candidate = networkFolder + u'/' + MainDatabaseFile;
             const QFileInfo found(candidate);
-            if (found.isFile() && found.fileName().endsWith(QStringLiteral("mdb"),
-                                                            Qt::CaseInsensitive)) {
+            if (found.isFile() &&
+                found.fileName().endsWith(QStringLiteral("mdb"), Qt::CaseInsensitive)) {
                 mainPath = candidate;
             } else {
                 MessageRequest warning;

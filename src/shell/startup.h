@@ -31,5 +31,4 @@ void LoadLanguageNames(AppState& app);
 
 // Everything Form4 does before its splash timer: folders, connections,
 // drawing settings, language names, language index and font character set.
-Result<OpenReport> StartApplication(AppState& app, const QString& appPath,
-                                    const QString& password);
+Result<OpenReport> StartApplication(AppState& app, const QString& appPath, const QString& password);

@@ -25,7 +25,8 @@ protected:
         form.Option1_Click(1);
     }
     int rows() {
-        auto r = data.app().MainConnection.selectFirst(QStringLiteral("select count(*) from Kufomata"));
+        auto r =
+            data.app().MainConnection.selectFirst(QStringLiteral("select count(*) from Kufomata"));
         return r && r->has_value() ? (**r)[0].toInt() : -1;
     }
 
@@ -88,7 +89,8 @@ TEST_F(CatalogueCommandsTest, TheMailboxReloadsWithTheFlagInForce) {
 
 TEST_F(CatalogueCommandsTest, ASpecialCategoryOpensTheSpecialDesignerAndSwitchesTheCatalogueOff) {
     ASSERT_TRUE(data.app().MainConnection.execute(
-        QStringLiteral("insert into Kufomata (ID, Katigoria, Perigrafi, Korbel) values (7, 52, 'S7', ?)"),
+        QStringLiteral(
+            "insert into Kufomata (ID, Katigoria, Perigrafi, Korbel) values (7, 52, 'S7', ?)"),
         {QStringLiteral("40-48k******00:01,01=04X0803:01,05=04X08")}));
     form.CurrentCategory = 52;
     form.CategoryCode = QStringLiteral("52");

@@ -89,8 +89,7 @@ TEST(RoadOfOneRequest, OpenDrawSaveAndTheCatalogueShowsTheNewPicture) {
     auto row = data.app().MainConnection.selectFirst(
         QStringLiteral("select Korbel from Kufomata where ID=12"));
     ASSERT_TRUE(row && row->has_value());
-    EXPECT_EQ((**row)[0].toString(),
-              QStringLiteral("40-48k******00:01,01=04X0802:01,05=04X08"));
+    EXPECT_EQ((**row)[0].toString(), QStringLiteral("40-48k******00:01,01=04X0802:01,05=04X08"));
     ASSERT_TRUE(QFileInfo::exists(picture));
     EXPECT_EQ(catalogue.SelectedConstructionId, 12);
     const QPixmap shown = catalogue.CellPicture(0, 0);

@@ -14,8 +14,9 @@ QSet<QString> keysUsedByTheCode() {
     const QRegularExpression translated(
         QStringLiteral(R"re(Translate\(\s*(?:QStringLiteral\(|u)?"([^"]+)")re"));
     const QRegularExpression caption(QStringLiteral(R"re(QStringLiteral\("~([^"]+)"\))re"));
-    QDirIterator it(QStringLiteral(NALVERN_SOURCE_DIR "/src"), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
-                    QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator it(QStringLiteral(NALVERN_SOURCE_DIR "/src"),
+                    {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                    QDirIterator::Subdirectories);
     while (it.hasNext()) {
         QFile file(it.next());
         if (!file.open(QIODevice::ReadOnly))

@@ -19,7 +19,8 @@ TEST(Parameters, BadIdOrKindRunsNoQuery) {
 TEST(Parameters, TheSameIdInTwoKindsReadsTwoTables) {
     TempDataFolder folder;
     const Database& db = folder.app().ParameterConnection;
-    ASSERT_TRUE(db.execute(QStringLiteral("insert into pm_keimeno250 (ID, Timi) values (11, 'eleven')")));
+    ASSERT_TRUE(
+        db.execute(QStringLiteral("insert into pm_keimeno250 (ID, Timi) values (11, 'eleven')")));
     EXPECT_EQ(GetParameter(db, 11, Text250Parameter).toString(), QStringLiteral("eleven"));
     EXPECT_NE(GetParameter(db, 11, IntegerParameter).toString(), QStringLiteral("eleven"));
     EXPECT_EQ(GetParameter(db, 1, Text20Parameter).toString(), QStringLiteral("000000000"));

@@ -5,9 +5,8 @@
 #include <gtest/gtest.h>
 
 TEST(SplashWindow, TitleFollowsTheLanguageAndTheTimerHandsOverOnce) {
-    for (const auto& [language, title] :
-         {std::pair{1, QStringLiteral("Διαχείριση κατασκευών")},
-          std::pair{2, QStringLiteral("Windows management")}}) {
+    for (const auto& [language, title] : {std::pair{1, QStringLiteral("Διαχείριση κατασκευών")},
+                                          std::pair{2, QStringLiteral("Windows management")}}) {
         Form4 splash;
         splash.Form_Load(language);
         EXPECT_EQ(splash.Label1[2]->text(), title);

@@ -26,18 +26,16 @@ void setNetworkMode(const QString& dataPath, const QString& networkPath) {
     auto db = Database::open(dataPath + QStringLiteral("/techres.mdb"), TestPassword);
     ASSERT_TRUE(db) << db.errorMessage().toStdString();
     ASSERT_TRUE(db->execute(QStringLiteral("update pm_boolean set Timi=-1 where ID=3")));
-    ASSERT_TRUE(db->execute(QStringLiteral("update pm_keimeno250 set Timi=? where ID=8"), {networkPath}));
+    ASSERT_TRUE(
+        db->execute(QStringLiteral("update pm_keimeno250 set Timi=? where ID=8"), {networkPath}));
 }
 } // namespace
 
 TEST(Startup, RootPathEndsBeforeTheFirstFolderNamedBin) {
     const std::pair<const char*, const char*> cases[] = {
-        {"/srv/Shop/Bin", "/srv/Shop"},
-        {"/srv/Shop/bin/x", "/srv/Shop"},
-        {"C:/Work/BIN/x", "C:/Work"},
-        {"/opt/binaries/app/bin", "/opt/binaries/app"},
-        {"/opt/app", "/opt/app"},
-        {"/bin", "/"},
+        {"/srv/Shop/Bin", "/srv/Shop"}, {"/srv/Shop/bin/x", "/srv/Shop"},
+        {"C:/Work/BIN/x", "C:/Work"},   {"/opt/binaries/app/bin", "/opt/binaries/app"},
+        {"/opt/app", "/opt/app"},       {"/bin", "/"},
     };
     for (const auto& [app, root] : cases)
         EXPECT_EQ(RootPathOf(QString::fromUtf8(app)), QString::fromUtf8(root)) << app;

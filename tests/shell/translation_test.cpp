@@ -9,19 +9,23 @@
 #include <gtest/gtest.h>
 
 namespace {
-void addRow(const Database& db, const QString& key, const QVariant& greek, const QVariant& english) {
-    ASSERT_TRUE(db.execute(QStringLiteral("insert into glossa (greeklish, Greek, English) values (?, ?, ?)"),
-                           {key, greek, english}));
+void addRow(const Database& db, const QString& key, const QVariant& greek,
+            const QVariant& english) {
+    ASSERT_TRUE(db.execute(
+        QStringLiteral("insert into glossa (greeklish, Greek, English) values (?, ?, ?)"),
+        {key, greek, english}));
 }
 } // namespace
 
 TEST(Translate, FollowsTheRowsOfGlossa) {
     TempDataFolder folder;
     const Database& db = folder.app().ParameterConnection;
-    addRow(db, QStringLiteral("TestDiagrafi"), QStringLiteral(" Διαγραφή "), QStringLiteral("Delete"));
+    addRow(db, QStringLiteral("TestDiagrafi"), QStringLiteral(" Διαγραφή "),
+           QStringLiteral("Delete"));
     addRow(db, QStringLiteral("TestKeno"), QStringLiteral("   "), QVariant());
     addRow(db, QStringLiteral(" TestKena "), QStringLiteral("Με κενά"), QStringLiteral("Blanks"));
-    addRow(db, QStringLiteral("Test'Apostrofos"), QStringLiteral("Απόστροφος"), QStringLiteral("Apostrophe"));
+    addRow(db, QStringLiteral("Test'Apostrofos"), QStringLiteral("Απόστροφος"),
+           QStringLiteral("Apostrophe"));
     addRow(db, QStringLiteral("TestEna"), QStringLiteral("Ε"), QStringLiteral("E"));
 
     struct Case {
@@ -44,7 +48,8 @@ TEST(Translate, FollowsTheRowsOfGlossa) {
         {QStringLiteral("TestDiagrafi"), 11, QStringLiteral("TestDiagrafi")},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Translate(db, c.language, c.key), c.expected) << c.key.toStdString() << " " << c.language;
+        EXPECT_EQ(Translate(db, c.language, c.key), c.expected)
+            << c.key.toStdString() << " " << c.language;
 }
 
 TEST(TranslateForm, TranslatesKeyedCaptionsAndTheirTooltipsOnly) {

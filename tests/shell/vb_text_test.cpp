@@ -24,9 +24,9 @@ struct PadCase {
 
 TEST(VbText, PaddingNeverCutsAndTrimsFirst) {
     const PadCase cases[] = {
-        {"ABC", 5, "@", true, "ABC@@"},   {"ABCDEF", 5, "@", true, "ABCDEF"},
-        {" AB ", 4, "@", true, "AB@@"},   {"7", 3, "0", false, "007"},
-        {"7", 3, "0", true, "700"},       {"7", 3, "ab", true, "7abab"},
+        {"ABC", 5, "@", true, "ABC@@"}, {"ABCDEF", 5, "@", true, "ABCDEF"},
+        {" AB ", 4, "@", true, "AB@@"}, {"7", 3, "0", false, "007"},
+        {"7", 3, "0", true, "700"},     {"7", 3, "ab", true, "7abab"},
         {"", 2, "@", true, "@@"},
     };
     for (const auto& c : cases) {
@@ -34,7 +34,8 @@ TEST(VbText, PaddingNeverCutsAndTrimsFirst) {
                   QString::fromUtf8(c.expected))
             << c.text;
         if (QString::fromUtf8(c.fill) == u"@" && c.atRight) {
-            EXPECT_EQ(PadRightAt(QString::fromUtf8(c.text), c.width), QString::fromUtf8(c.expected));
+            EXPECT_EQ(PadRightAt(QString::fromUtf8(c.text), c.width),
+                      QString::fromUtf8(c.expected));
         }
     }
 }

@@ -15,7 +15,8 @@ QString templateFolder() {
     static bool made = false;
     if (!made) {
         made = true;
-        const Status s = PrepareDataFolder(folder.path() + QStringLiteral("/dataloc"), TestPassword);
+        const Status s =
+            PrepareDataFolder(folder.path() + QStringLiteral("/dataloc"), TestPassword);
         if (!s)
             ADD_FAILURE() << s.error().message.toStdString();
     }
@@ -25,7 +26,8 @@ QString templateFolder() {
 void copyFolder(const QString& from, const QString& to) {
     QDir().mkpath(to);
     const QDir source(from);
-    for (const QFileInfo& entry : source.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+    for (const QFileInfo& entry :
+         source.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
         const QString target = to + u'/' + entry.fileName();
         if (entry.isDir())
             copyFolder(entry.filePath(), target);
