@@ -1,6 +1,7 @@
 #include "designer/canvas_editor.h"
 
 #include "designer/cell_entry.h"
+#include "designer/drawing_string.h"
 #include "shell/number_text.h"
 
 #include <algorithm>
@@ -37,24 +38,11 @@ CanvasRedraw CanvasEditor::LoadDrawing(const QStringList& barEntries,
         List2.append(LineEndMarker);
     RedrawFromList2();
     BuildCells();
-
-    List1.clear();
-    for (qsizetype k = 0; k < cellEntries.size(); ++k) {
-        const QString& entry = cellEntries.at(k);
-        if (entry.isEmpty())
-            break;
-        if (k < CellSlots) {
-            if (const auto cell = ParseCellEntry(entry)) {
-                CellRecord& record = Model.CellTable[static_cast<size_t>(k)];
-                record.CellType = cell->CellType;
-                record.Row = cell->Row;
-                record.Column = cell->Column;
-                record.ColumnSpan = cell->ColumnSpan;
-                record.RowSpan = cell->RowSpan;
-            }
-        }
-        List1.append(entry);
-    }
+    // The stored entries only give the rebuilt cells their types; the cell
+    // list is made again from the cells, so that it always names every cell
+    // (a row whose cell part is short or damaged still gets one entry per
+    // cell, and picking and saving act on the cells that are drawn).
+    List1 = ApplyStoredCells(Model, cellEntries);
     return CanvasRedraw::FrameAndCells;
 }
 

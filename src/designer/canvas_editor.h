@@ -100,6 +100,7 @@ public:
     // A stored drawing: the bar entries up to their "******" and the cell
     // entries. The cells are rebuilt from the bars, then the stored entries
     // give the cells their types; direction flags are left as they are.
+    // List1 is made from the resulting cells: one entry per cell.
     CanvasRedraw LoadDrawing(const QStringList& barEntries, const QStringList& cellEntries);
 
     // Tool buttons: 0 pick, 1 vertical bar, 2 horizontal bar.

@@ -230,15 +230,6 @@ TEST_P(CanvasEditorBoth, ClickNamingNoListedCellChangesNothing) {
     EXPECT_FALSE(unbuilt.PreDomi.Visible);
     EXPECT_EQ(unbuilt.Clicked(), CanvasRedraw::None);
     EXPECT_EQ(unbuilt.Model.CellTable[0].CellType, 0);
-
-    // A stored drawing without its cell part: the cells exist, their entries
-    // do not.
-    editor.LoadDrawing({"02-82o", "******"}, {});
-    editor.ChoosePaletteType(4);
-    editor.PointerMoved(square(2), square(5));
-    EXPECT_EQ(editor.Clicked(), CanvasRedraw::None);
-    EXPECT_EQ(editor.Model.CellTable[1].CellType, 0);
-    EXPECT_TRUE(editor.List1.isEmpty());
 }
 
 TEST_P(CanvasEditorBoth, UndoTakesBackTheLastBarAndResetsTheTypes) {
@@ -319,7 +310,7 @@ TEST_P(CanvasEditorBoth, RedrawCopiesList2BackAndDrawsCellsOnlyInPickMode) {
     EXPECT_EQ(editor.RedrawFromList2(), CanvasRedraw::Frame);
 }
 
-TEST_P(CanvasEditorBoth, LoadedDrawingRebuildsThenTakesTheStoredCells) {
+TEST_P(CanvasEditorBoth, LoadedDrawingRebuildsTakesTheStoredTypesAndListsEveryCell) {
     editor.Model.CellTable[1].DirectionFlag = -1;
     EXPECT_EQ(editor.LoadDrawing({"40-48k", "******"}, {"05:01,01=04X08", "02:01,05=04X08"}),
               CanvasRedraw::FrameAndCells);
@@ -330,18 +321,31 @@ TEST_P(CanvasEditorBoth, LoadedDrawingRebuildsThenTakesTheStoredCells) {
     EXPECT_EQ(editor.Model.CellTable[0].CellType, 5);
     EXPECT_EQ(editor.Model.CellTable[1], (CellRecord{2, -1, 1, 5, 4, 8}));
 
-    // More stored entries than rebuilt cells: written, but not counted.
+    // More stored entries than rebuilt cells: the surplus is neither listed
+    // nor stored again.
     editor.LoadDrawing({"******"}, {"01:01,01=08X08", "07:02,02=01X01"});
     EXPECT_EQ(editor.Model.CellCount, 1);
-    EXPECT_EQ(editor.Model.CellTable[1].CellType, 7);
-    EXPECT_EQ(editor.List1.size(), 2);
+    EXPECT_EQ(editor.List1, (QStringList{"01:01,01=08X08"}));
+
+    // A damaged entry leaves its cell as rebuilt; the list still has it.
+    editor.LoadDrawing({"40-48k", "******"}, {"0x:01,01=04X", "03:01,05=04X08"});
+    EXPECT_EQ(editor.List1, (QStringList{"00:01,01=04X08", "03:01,05=04X08"}));
 
     // A bar part without its end marker ends with the text.
     editor.LoadDrawing({"02-82o"}, {});
     EXPECT_EQ(editor.List2, (QStringList{"02-82o", "******"}));
     EXPECT_EQ(editor.LineCount, 1);
     EXPECT_EQ(editor.Model.CellCount, 2);
-    EXPECT_TRUE(editor.List1.isEmpty());
+    EXPECT_EQ(editor.List1.size(), 2);
+    // A stored drawing without its cell part still lists every rebuilt cell,
+    // so its cells can be picked and typed.
+    editor.LoadDrawing({"02-82o", "******"}, {});
+    EXPECT_EQ(editor.List1, (QStringList{"00:01,01=08X02", "00:03,01=08X06"}));
+    editor.ChoosePaletteType(4);
+    editor.PointerMoved(square(2), square(5));
+    EXPECT_EQ(editor.Clicked(), CanvasRedraw::FrameAndCells);
+    EXPECT_EQ(editor.Model.CellTable[1].CellType, 4);
+    EXPECT_EQ(editor.List1.at(1), "04:03,01=08X06");
 }
 
 TEST_P(CanvasEditorBoth, ToolsHideEachOthersMarksAndLeavingTheCanvasHidesBoth) {
