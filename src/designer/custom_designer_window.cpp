@@ -332,6 +332,7 @@ void Form8::buildHardwarePage(QWidget* page) {
 
 void Form8::Form_Load() {
     TranslateForm(this);
+    SetCanvasButtonToolTips(Command4, Command8, Command6, Command9);
     SetupDesigner();
 
     Editor.Model = ConstructionModel{};

@@ -6,6 +6,7 @@
 
 #include <QPainter>
 #include <QPushButton>
+#include <array>
 
 PreviewLine::PreviewLine(QWidget* canvas) : QWidget(canvas) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -62,6 +63,42 @@ QIcon CellTypeIcon(int type, int pixels) {
     DrawFrame(canvas, model, App().Drawing);
     DrawConstruction(canvas, model, App().Drawing, App().DataPath);
     return QIcon(QPixmap::fromImage(canvas.Image()));
+}
+
+namespace {
+const std::array<QString, 16> CellTypeNames = {
+    QStringLiteral("Σταθερό"),
+    QStringLiteral("Σταθερό με φύλλο βιδωτό"),
+    QStringLiteral("Μονόφυλλο  απλό ανοιγόμενο"),
+    QStringLiteral("Μονόφυλλο ανοιγόμενο με ανάκλιση"),
+    QStringLiteral("Δίφυλλο  απλό ανοιγόμενο"),
+    QStringLiteral("Δίφυλλο ανοιγόμενο με ανάκλιση"),
+    QStringLiteral("Φεγγίτης απλός"),
+    QStringLiteral("Φεγγίτης ανάποδος"),
+    QStringLiteral("Κύρια είσοδος"),
+    QStringLiteral("Κύρια είσοδος δίφυλλη"),
+    QStringLiteral("Κουζινόπορτα"),
+    QStringLiteral("Κουζινόπορτα δίφυλλη"),
+    QStringLiteral("Συρόμενο ανακλινόμενο μονόφυλλο"),
+    QStringLiteral("Συρόμενο ανακλινόμενο δίφυλλο"),
+    QStringLiteral("Περιστρεφόμενο"),
+    QStringLiteral("Φεγγίτης με κορδόνι"),
+};
+
+const std::array<QString, 3> ToolNames = {QStringLiteral("Επιλογή δομικού"),
+                                          QStringLiteral("Κάθετη κολώνα"),
+                                          QStringLiteral("Οριζόντια κολώνα")};
+} // namespace
+
+void SetCanvasButtonToolTips(std::span<QPushButton* const, 3> tools,
+                             std::span<QPushButton* const, 16> palette, QPushButton* undo,
+                             QPushButton* flip) {
+    for (size_t i = 0; i < tools.size(); ++i)
+        tools[i]->setToolTip(ToolNames[i]);
+    for (size_t k = 0; k < palette.size(); ++k)
+        palette[k]->setToolTip(CellTypeNames[k]);
+    undo->setToolTip(QStringLiteral("Αναίρεση κολώνας"));
+    flip->setToolTip(QStringLiteral("Αλλαγή φοράς"));
 }
 
 void MarkChosenButton(std::span<QPushButton* const> buttons, int chosen) {

@@ -45,6 +45,13 @@ void ShowCanvasPreviews(PreviewLine* line, PreviewCell* cell, const CanvasEditor
 inline constexpr int PaletteIconPixels = 64;
 QIcon CellTypeIcon(int type, int pixels = PaletteIconPixels);
 
+// The tooltips of the canvas buttons: the three tools, the palette (the
+// name of each cell type), undo and flip. Set after the window's
+// translation, which would take them for keys on buttons captioned by one.
+void SetCanvasButtonToolTips(std::span<QPushButton* const, 3> tools,
+                             std::span<QPushButton* const, 16> palette, QPushButton* undo,
+                             QPushButton* flip);
+
 // The chosen button yellow, the others white.
 void MarkChosenButton(std::span<QPushButton* const> buttons, int chosen);
 

@@ -36,25 +36,6 @@ QRect twipsRect(int left, int top, int width, int height) {
     return {TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height)};
 }
 
-const std::array<QString, 16> CellTypeNames = {
-    QStringLiteral("Σταθερό"),
-    QStringLiteral("Σταθερό με φύλλο βιδωτό"),
-    QStringLiteral("Μονόφυλλο  απλό ανοιγόμενο"),
-    QStringLiteral("Μονόφυλλο ανοιγόμενο με ανάκλιση"),
-    QStringLiteral("Δίφυλλο  απλό ανοιγόμενο"),
-    QStringLiteral("Δίφυλλο ανοιγόμενο με ανάκλιση"),
-    QStringLiteral("Φεγγίτης απλός"),
-    QStringLiteral("Φεγγίτης ανάποδος"),
-    QStringLiteral("Κύρια είσοδος"),
-    QStringLiteral("Κύρια είσοδος δίφυλλη"),
-    QStringLiteral("Κουζινόπορτα"),
-    QStringLiteral("Κουζινόπορτα δίφυλλη"),
-    QStringLiteral("Συρόμενο ανακλινόμενο μονόφυλλο"),
-    QStringLiteral("Συρόμενο ανακλινόμενο δίφυλλο"),
-    QStringLiteral("Περιστρεφόμενο"),
-    QStringLiteral("Φεγγίτης με κορδόνι"),
-};
-
 QLabel* label(QWidget* parent, const QString& caption, const QRect& where) {
     auto* l = new QLabel(caption, parent);
     l->setGeometry(where);
@@ -94,15 +75,11 @@ void Form1::createControls() {
     PreDomi = new PreviewCell(Picture1);
     ConnectCanvasHandlers(Picture1, this);
 
-    const std::array<QString, 3> toolTips = {QStringLiteral("Επιλογή δομικού"),
-                                             QStringLiteral("Κάθετη κολώνα"),
-                                             QStringLiteral("Οριζόντια κολώνα")};
     const std::array<QString, 3> toolGlyphs = {QStringLiteral("+"), QStringLiteral("|"),
                                                QStringLiteral("—")};
     for (int i = 0; i < 3; ++i) {
         auto* button = new QPushButton(toolGlyphs[static_cast<size_t>(i)], this);
         button->setGeometry(twipsRect(6840, 120 + i * 540, ButtonTwips, ButtonTwips));
-        button->setToolTip(toolTips[static_cast<size_t>(i)]);
         connect(button, &QPushButton::clicked, this, [this, i] { Command4_Click(i); });
         Command4[static_cast<size_t>(i)] = button;
     }
@@ -111,23 +88,21 @@ void Form1::createControls() {
     connect(Command5, &QPushButton::clicked, this, &Form1::Command5_Click);
     Command6 = new QPushButton(QStringLiteral("↶"), this);
     Command6->setGeometry(twipsRect(6840, 2400, ButtonTwips, ButtonTwips));
-    Command6->setToolTip(QStringLiteral("Αναίρεση κολώνας"));
     connect(Command6, &QPushButton::clicked, this, &Form1::Command6_Click);
     Command9 = new QPushButton(QStringLiteral("⇄"), this);
     Command9->setGeometry(twipsRect(6840, 2940, ButtonTwips, ButtonTwips));
-    Command9->setToolTip(QStringLiteral("Αλλαγή φοράς"));
     connect(Command9, &QPushButton::clicked, this, &Form1::Command9_Click);
 
     for (int k = 0; k < 16; ++k) {
         auto* button = new QPushButton(this);
         button->setGeometry(
             twipsRect(7440 + (k % 2) * 540, 120 + (k / 2) * 540, ButtonTwips, ButtonTwips));
-        button->setToolTip(CellTypeNames[static_cast<size_t>(k)]);
         button->setIcon(CellTypeIcon(k));
         button->setIconSize(button->size() - QSize(6, 6));
         connect(button, &QPushButton::clicked, this, [this, k] { Command8_Click(k); });
         Command8[static_cast<size_t>(k)] = button;
     }
+    SetCanvasButtonToolTips(Command4, Command8, Command6, Command9);
     MarkChosenButton(Command8, -1);
     const PictureOnlyView pictureOnly =
         MakePictureOnlyFrame(this, twipsRect(7440, 120, 1020, 4260));

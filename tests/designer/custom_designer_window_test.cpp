@@ -220,6 +220,18 @@ TEST_F(SpecialDesigner, LanguageLabelsOfTheWindowFollowTheExtraLanguages) {
     EXPECT_EQ(w->Label8[1]->text(), QStringLiteral("L2"));
 }
 
+TEST_F(SpecialDesigner, CanvasButtonsCarryTheirNamesAsToolTipsUntranslated) {
+    Form8* w = open();
+    EXPECT_EQ(w->Command4[0]->toolTip(), QStringLiteral("Επιλογή δομικού"));
+    EXPECT_EQ(w->Command4[1]->toolTip(), QStringLiteral("Κάθετη κολώνα"));
+    EXPECT_EQ(w->Command4[2]->toolTip(), QStringLiteral("Οριζόντια κολώνα"));
+    EXPECT_EQ(w->Command6->toolTip(), QStringLiteral("Αναίρεση κολώνας"));
+    EXPECT_EQ(w->Command9->toolTip(), QStringLiteral("Αλλαγή φοράς"));
+    EXPECT_EQ(w->Command8[0]->toolTip(), QStringLiteral("Σταθερό"));
+    EXPECT_EQ(w->Command8[4]->toolTip(), QStringLiteral("Δίφυλλο  απλό ανοιγόμενο"));
+    EXPECT_EQ(w->Command8[15]->toolTip(), QStringLiteral("Φεγγίτης με κορδόνι"));
+}
+
 TEST_F(SpecialDesigner, LoadDrawsTheEmptyFrameWithItsOneCell) {
     Form8* w = open();
     EXPECT_EQ(w->Editor.List2, QStringList{"******"});
