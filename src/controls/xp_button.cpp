@@ -136,6 +136,22 @@ void XPButton::setForeColor(OleColour colour) {
     notify("ForeColor");
 }
 
+void XPButton::setEnabled(bool enabled) {
+    QWidget::setEnabled(enabled);
+    followOwnEnabled();
+}
+
+// The button's own setting decides its look: a window switched off while
+// another is open keeps its buttons as they were.
+void XPButton::followOwnEnabled() {
+    const bool enabled = !testAttribute(Qt::WA_ForceDisabled);
+    if (enabled == face_.Enabled)
+        return;
+    face_.Enabled = enabled;
+    notify("Enabled");
+    PaintButton(false, false);
+}
+
 void XPButton::setSoundPlayer(std::shared_ptr<ClickSoundPlayer> player) {
     soundPlayer_ = std::move(player);
 }
@@ -249,17 +265,9 @@ void XPButton::resizeEvent(QResizeEvent*) {
 
 void XPButton::changeEvent(QEvent* event) {
     switch (event->type()) {
-    case QEvent::EnabledChange: {
-        // The button's own setting decides its look: a window switched off
-        // while another is open keeps its buttons as they were.
-        const bool enabled = !testAttribute(Qt::WA_ForceDisabled);
-        if (enabled != face_.Enabled) {
-            face_.Enabled = enabled;
-            notify("Enabled");
-            PaintButton(false, false);
-        }
+    case QEvent::EnabledChange:
+        followOwnEnabled();
         break;
-    }
     case QEvent::FontChange:
         face_.Font = font();
         UserControl_Resize();

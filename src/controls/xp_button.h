@@ -80,6 +80,10 @@ public:
     void setPictureAlignment(int alignment);
     OleColour ForeColor() const { return face_.ForeColor; }
     void setForeColor(OleColour colour);
+    // The button's own Enabled. QWidget tells a button nothing when this
+    // changes while its window is switched off, yet the face must show it.
+    void setEnabled(bool enabled);
+    void setDisabled(bool disabled) { setEnabled(!disabled); }
 
     // The stored entries, written without those equal to their defaults.
     void WriteProperties(QVariantMap& bag, const Ambient& ambient) const;
@@ -131,6 +135,7 @@ private:
     bool pointerOverAt(QPointF position) const;
     void PlayClickSound();
     void notify(const char* name);
+    void followOwnEnabled();
 
     ButtonFaceState face_;
     ButtonLayout layout_;

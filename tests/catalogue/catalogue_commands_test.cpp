@@ -2,12 +2,16 @@
 #include "designer/custom_designer_window.h"
 #include "designer/standard_designer_window.h"
 #include "shell/app_state.h"
+#include "shell/main_window.h"
+#include "shell/translation.h"
 #include "shell/window_helpers.h"
 
 #include "support/fake_message_boxes.h"
 #include "support/temp_data_folder.h"
 
 #include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
@@ -45,6 +49,9 @@ TEST_F(CatalogueCommandsTest, DeleteAsksAndNoChangesNothing) {
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].buttons, MessageButtons::YesNo);
     EXPECT_EQ(boxes.shown[0].icon, MessageIcon::Exclamation);
+    EXPECT_EQ(boxes.shown[0].text, Translate(QStringLiteral("Diagrafi")));
+    EXPECT_EQ(boxes.shown[0].title, Translate(QStringLiteral("Epivevaiosi")));
+    EXPECT_NE(boxes.shown[0].defaultButton, MessageAnswer::No);
     EXPECT_EQ(rows(), 3);
     EXPECT_EQ(form.SelectedConstructionId, 2);
 }
@@ -133,4 +140,28 @@ TEST_F(CatalogueCommandsTest, NewOpensTheStandardDesignerInNewModeAtTheTopLeftOf
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QApplication::processEvents();
     EXPECT_TRUE(form.isEnabled());
+}
+
+TEST(CatalogueCommandsInMainWindow, AWideMainWindowCentresTheDesignerThreeHundredTwipsFromTheTop) {
+    TempDataFolder data;
+    FakeMessageBoxes boxes;
+    MDIForm1 window;
+    window.resize(TwipsToPixels(19000), TwipsToPixels(12000));
+    window.show();
+    QApplication::processEvents();
+    ASSERT_GE(window.Catalogue->MSFlexGrid1->columnCount(), 7);
+
+    window.Catalogue->Command1_Click();
+    Form1* designer = window.MdiArea->findChild<Form1*>();
+    ASSERT_NE(designer, nullptr);
+    auto* frame = qobject_cast<QMdiSubWindow*>(designer->parentWidget());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->size(), QSize(TwipsToPixels(14940), TwipsToPixels(10455)));
+    EXPECT_EQ(frame->x(), CenterOffset(window.frameGeometry().width(), frame->width()));
+    EXPECT_EQ(frame->y(), TwipsToPixels(300));
+    EXPECT_FALSE(window.Catalogue->isEnabled());
+    frame->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+    EXPECT_TRUE(window.Catalogue->isEnabled());
 }

@@ -250,3 +250,24 @@ TEST(XPButtonOffScreen, ClickNeedsNoWindowOnScreen) {
     }
     EXPECT_EQ(clicks, 1);
 }
+
+TEST_F(XPButtonInput, EnabledSetWhileTheWindowIsSwitchedOffShowsAtOnceAndAfterwards) {
+    QStringList changes;
+    QObject::connect(first, &XPButton::PropertyChanged,
+                     [&changes](const QString& name) { changes << name; });
+    window.setEnabled(false);
+    first->setEnabled(false);
+    EXPECT_EQ(Probe(50, 15), DisabledBackColour);
+    EXPECT_EQ(changes, QStringList{QStringLiteral("Enabled")});
+    window.setEnabled(true);
+    EXPECT_FALSE(first->isEnabled());
+    EXPECT_EQ(Probe(50, 15), DisabledBackColour);
+
+    window.setEnabled(false);
+    first->setEnabled(true);
+    EXPECT_NE(Probe(50, 15), DisabledBackColour);
+    window.setEnabled(true);
+    EXPECT_TRUE(first->isEnabled());
+    EXPECT_NE(Probe(50, 15), DisabledBackColour);
+    EXPECT_EQ(changes, (QStringList{QStringLiteral("Enabled"), QStringLiteral("Enabled")}));
+}

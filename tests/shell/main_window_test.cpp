@@ -146,6 +146,7 @@ TEST(MainWindow, AStartPanelButtonOpensANewStandardConstructionInAnMdiSubwindow)
     auto* frame = qobject_cast<QMdiSubWindow*>(designer->parentWidget());
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->size(), twipsSize(15000, 11000));
+    EXPECT_EQ(frame->x(), CenterOffset(window.frameGeometry().width(), frame->width()));
     EXPECT_EQ(frame->y(), TwipsToPixels(100));
 
     frame->close();
