@@ -47,7 +47,11 @@ Result<OpenReport> OpenDatabases(AppState& app, const QString& appPath, const QS
         const QString networkPath =
             VbTrim(GetParameter(app.ParameterConnection, 8, Text250Parameter).toString());
         if (networkPath.size() > 9) {
-            networkFolder = QFileInfo(QDir::fromNativeSeparators(networkPath)).path();
+            // The path was often typed on Windows: its "\" separate folders here too,
+            // or a relative "." folder would stand in for the share.
+            QString path = networkPath;
+            path.replace(u'\\', u'/');
+            networkFolder = QFileInfo(path).path();
             const QString candidate = networkFolder + u'/' + MainDatabaseFile;
             const QFileInfo found(candidate);
             if (found.isFile() &&

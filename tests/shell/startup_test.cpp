@@ -89,6 +89,24 @@ TEST(Startup, NetworkModeTakesMainAndSuppliersFromTheShare) {
     EXPECT_EQ(app.DataPath, share.path());
 }
 
+TEST(Startup, ANetworkPathWrittenWithBackslashesNamesTheSameShare) {
+    TempDataFolder folder(false);
+    QTemporaryDir share;
+    for (const char* file : {"vantra.mdb", "stuff.mdb"})
+        ASSERT_TRUE(QFile::copy(folder.dataPath() + u'/' + QString::fromUtf8(file),
+                                share.path() + u'/' + QString::fromUtf8(file)));
+    QString windowsStyle = share.path() + QStringLiteral("/vantra.mdb");
+    windowsStyle.replace(u'/', u'\\');
+    setNetworkMode(folder.dataPath(), windowsStyle);
+
+    AppState app;
+    auto report = StartApplication(app, folder.appPath(), TestPassword);
+    ASSERT_TRUE(report) << report.errorMessage().toStdString();
+    EXPECT_FALSE(report->networkWarning);
+    EXPECT_EQ(app.MainConnection.path(), share.path() + QStringLiteral("/vantra.mdb"));
+    EXPECT_EQ(app.DataPath, share.path());
+}
+
 TEST(Startup, AMissingNetworkCopyIsReportedAndTheLocalFilesAreOpened) {
     TempDataFolder folder(false);
     const QString share = folder.root() + QStringLiteral("/no-share");
