@@ -1,6 +1,7 @@
 // Switching the catalogue to a category until its grid is filled and the
 // first screen of pictures is painted.
 
+#include "bench_data_folder.h"
 #include "catalogue/catalogue_window.h"
 #include "shell/app_state.h"
 #include "shell/data_folder.h"
@@ -27,20 +28,11 @@ constexpr int SmallCount = 100;
 // One program state over a temporary data folder with 2,000 constructions in
 // one category and 100 in another, each with its own 153 x 153 bitmap.
 struct CatalogueBench {
-    QTemporaryDir root;
+    BenchDataFolder folder;
     std::unique_ptr<Form3> form;
 
     CatalogueBench() {
-        const QString appPath = root.filePath(QStringLiteral("bin"));
-        const QString dataPath = root.filePath(QStringLiteral("dataloc"));
-        const QString password = QStringLiteral("bench-key");
-        QDir().mkpath(appPath);
-        if (!PrepareDataFolder(dataPath, password))
-            std::abort();
-        InstallApp(std::make_unique<AppState>());
-        if (!StartApplication(App(), appPath, password))
-            std::abort();
-
+        const QString dataPath = folder.dataPath();
         const QString pictures = QDir(dataPath).filePath(PictureFolder);
         QImage picture(153, 153, QImage::Format_RGB32);
         picture.fill(QColor(200, 220, 240));

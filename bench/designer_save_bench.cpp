@@ -2,6 +2,7 @@
 // two 24,000-character matrices, the drawing, the bitmap, and the catalogue
 // reload that follows, on a database of 2,000 constructions.
 
+#include "bench_data_folder.h"
 #include "catalogue/catalogue_window.h"
 #include "designer/series_matrix.h"
 #include "designer/standard_designer_window.h"
@@ -23,18 +24,10 @@ constexpr int Constructions = 2000;
 constexpr int Category = 1;
 
 struct SaveBench {
-    QTemporaryDir root;
+    BenchDataFolder folder;
     std::unique_ptr<Form3> catalogue;
 
     SaveBench() {
-        const QString appPath = root.filePath(QStringLiteral("bin"));
-        const QString password = QStringLiteral("bench-key");
-        QDir().mkpath(appPath);
-        if (!PrepareDataFolder(root.filePath(QStringLiteral("dataloc")), password))
-            std::abort();
-        InstallApp(std::make_unique<AppState>());
-        if (!StartApplication(App(), appPath, password))
-            std::abort();
         const Database& db = App().MainConnection;
         const QString matrix = DefaultSeriesMatrix();
         auto tx = Transaction::begin(db);
@@ -55,10 +48,7 @@ struct SaveBench {
         catalogue->MSFlexGrid1->setCurrentCell(0, 3);
         catalogue->MSFlexGrid1_Click();
     }
-    ~SaveBench() {
-        catalogue.reset();
-        App().CloseConnections();
-    }
+    ~SaveBench() { catalogue.reset(); }
 };
 } // namespace
 
