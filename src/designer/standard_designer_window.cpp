@@ -83,7 +83,9 @@ void Form1::createControls() {
         connect(button, &QPushButton::clicked, this, [this, i] { Command4_Click(i); });
         Command4[static_cast<size_t>(i)] = button;
     }
-    Command5 = new QPushButton(QStringLiteral("~Diagrafi"), this);
+    // A caption would not fit the square button: a sign and its translated tip.
+    Command5 = new QPushButton(QStringLiteral("✕"), this);
+    Command5->setToolTip(Translate(QStringLiteral("Katharismos")));
     Command5->setGeometry(twipsRect(6840, 1860, ButtonTwips, ButtonTwips));
     connect(Command5, &QPushButton::clicked, this, &Form1::Command5_Click);
     Command6 = new QPushButton(QStringLiteral("↶"), this);
