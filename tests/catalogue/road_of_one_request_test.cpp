@@ -10,6 +10,7 @@
 #include "shell/window_helpers.h"
 
 #include "support/fake_message_boxes.h"
+#include "support/synthetic_input.h"
 #include "support/temp_data_folder.h"
 
 #include <QApplication>
@@ -20,18 +21,9 @@
 #include <gtest/gtest.h>
 
 namespace {
-void send(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton button) {
-    const Qt::MouseButtons held =
-        type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::MouseButtons();
-    QMouseEvent event(type, QPointF(at), widget->mapToGlobal(QPointF(at)), button, held,
-                      Qt::NoModifier);
-    QApplication::sendEvent(widget, &event);
-}
-
 void clickAt(QWidget* widget, QPoint at) {
-    send(widget, QEvent::MouseMove, at, Qt::NoButton);
-    send(widget, QEvent::MouseButtonPress, at, Qt::LeftButton);
-    send(widget, QEvent::MouseButtonRelease, at, Qt::LeftButton);
+    MouseMove(widget, at);
+    MouseClick(widget, at);
 }
 
 // Grid line g of a designer canvas, in pixels.

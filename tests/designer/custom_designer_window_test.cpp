@@ -6,6 +6,7 @@
 #include "fake_catalogue_mailbox.h"
 #include "fake_message_boxes.h"
 #include "shell/window_helpers.h"
+#include "synthetic_input.h"
 #include "temp_data_folder.h"
 
 #include <QApplication>
@@ -37,15 +38,6 @@ QPoint gridPoint(int x, int y) {
 // A point inside square (column, row) as the pick tool maps it.
 QPoint pickPoint(int column, int row) {
     return {(200 + 630 * column) / TwipsPerPixel, (200 + 630 * row) / TwipsPerPixel};
-}
-
-void sendMouse(QWidget* widget, QEvent::Type type, QPoint at) {
-    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-    const Qt::MouseButtons buttons =
-        type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
-    QMouseEvent event(type, QPointF(at), QPointF(widget->mapToGlobal(at)), button, buttons,
-                      Qt::NoModifier);
-    QApplication::sendEvent(widget, &event);
 }
 
 void typeText(QWidget* widget, const QString& text) {
@@ -93,9 +85,9 @@ protected:
     }
 
     void press(QPoint at) {
-        sendMouse(window->Picture1, QEvent::MouseMove, at);
-        sendMouse(window->Picture1, QEvent::MouseButtonPress, at);
-        sendMouse(window->Picture1, QEvent::MouseButtonRelease, at);
+        SendMouse(window->Picture1, QEvent::MouseMove, at);
+        SendMouse(window->Picture1, QEvent::MouseButtonPress, at, Qt::LeftButton);
+        SendMouse(window->Picture1, QEvent::MouseButtonRelease, at, Qt::LeftButton);
     }
 
     int insertConstruction(const QString& description, const QString& drawing,
@@ -294,8 +286,8 @@ TEST_F(SpecialDesigner, BarsAreAddedWherePressedAndADuplicateIsRefused) {
 
     // A press acts where it happens, whatever point the last move named.
     w->Command4_Click(1);
-    sendMouse(w->Picture1, QEvent::MouseMove, gridPoint(1, 5));
-    sendMouse(w->Picture1, QEvent::MouseButtonPress, gridPoint(6, 5));
+    SendMouse(w->Picture1, QEvent::MouseMove, gridPoint(1, 5));
+    SendMouse(w->Picture1, QEvent::MouseButtonPress, gridPoint(6, 5), Qt::LeftButton);
     EXPECT_EQ(w->Editor.List2.at(2), QStringLiteral("62-68k"));
 }
 
@@ -334,9 +326,9 @@ TEST_F(SpecialDesigner, PickModeGivesTheClickedCellThePaletteTypeAndFlipInvertsI
 TEST_F(SpecialDesigner, PointerOnTheWindowBackgroundHidesThePreviews) {
     Form8* w = open();
     w->Command4_Click(1);
-    sendMouse(w->Picture1, QEvent::MouseMove, gridPoint(3, 5));
+    SendMouse(w->Picture1, QEvent::MouseMove, gridPoint(3, 5));
     EXPECT_TRUE(w->Editor.PreLine.Visible);
-    sendMouse(w, QEvent::MouseMove, QPoint(2, 2));
+    SendMouse(w, QEvent::MouseMove, QPoint(2, 2));
     EXPECT_FALSE(w->Editor.PreLine.Visible);
     EXPECT_FALSE(w->Editor.PreDomi.Visible);
 }
@@ -368,8 +360,8 @@ TEST_F(SpecialDesigner, SampleShowsTheDrawingAtSampleSizeAndHidesOnClick) {
     EXPECT_EQ(w->Editor.Model.ConstructionWidth, 0);
     EXPECT_EQ(w->Editor.Model.ConstructionHeight, 0);
 
-    sendMouse(w->Picture2, QEvent::MouseButtonPress, QPoint(10, 10));
-    sendMouse(w->Picture2, QEvent::MouseButtonRelease, QPoint(10, 10));
+    SendMouse(w->Picture2, QEvent::MouseButtonPress, QPoint(10, 10), Qt::LeftButton);
+    SendMouse(w->Picture2, QEvent::MouseButtonRelease, QPoint(10, 10), Qt::LeftButton);
     EXPECT_FALSE(w->Picture2->isVisibleTo(w));
 }
 

@@ -9,6 +9,7 @@
 #include "fake_catalogue_mailbox.h"
 #include "fake_message_boxes.h"
 #include "shell/window_helpers.h"
+#include "synthetic_input.h"
 #include "temp_data_folder.h"
 
 #include <QApplication>
@@ -29,39 +30,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-// Synthetic input, delivered to the widget as the window system would.
-void mouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton button = Qt::NoButton) {
-    const Qt::MouseButtons held =
-        type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::MouseButtons();
-    QMouseEvent event(type, QPointF(at), widget->mapToGlobal(QPointF(at)), button, held,
-                      Qt::NoModifier);
-    QApplication::sendEvent(widget, &event);
-}
-
-void mouseMove(QWidget* widget, QPoint at) {
-    mouse(widget, QEvent::MouseMove, at);
-}
-
-void mouseClick(QWidget* widget, QPoint at) {
-    mouse(widget, QEvent::MouseButtonPress, at, Qt::LeftButton);
-    mouse(widget, QEvent::MouseButtonRelease, at, Qt::LeftButton);
-}
-
-void keyClick(QWidget* widget, int key, const QString& text = QString()) {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QApplication::sendEvent(widget, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QApplication::sendEvent(widget, &release);
-}
-
-void keyClicks(QWidget* widget, const QString& text) {
-    for (const QChar c : text)
-        keyClick(widget,
-                 c.unicode() >= u'a' && c.unicode() <= u'z' ? Qt::Key_A + (c.unicode() - u'a')
-                                                            : c.unicode(),
-                 QString(c));
-}
-
 // Grid line g of the canvas, in pixels: the editor's unit is 697.5 twips
 // and its grid starts 510 twips in.
 int gridPixel(double g) {
@@ -83,20 +51,20 @@ protected:
     static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
     void moveTo(Form1& form, int gx, int gy) {
-        mouseMove(form.Picture1, QPoint(gridPixel(gx), gridPixel(gy)));
+        MouseMove(form.Picture1, QPoint(gridPixel(gx), gridPixel(gy)));
     }
 
     void addBar(Form1& form, int tool, int gx, int gy) {
         form.Command4_Click(tool);
         moveTo(form, gx, gy);
-        mouseClick(form.Picture1, QPoint(gridPixel(gx), gridPixel(gy)));
+        MouseClick(form.Picture1, QPoint(gridPixel(gx), gridPixel(gy)));
     }
 
     // A click on the square of column c and row r (1..8) in pick mode.
     void pick(Form1& form, int column, int row) {
         const QPoint at(gridPixel(column - 0.5), gridPixel(row - 0.5));
-        mouseMove(form.Picture1, at);
-        mouseClick(form.Picture1, at);
+        MouseMove(form.Picture1, at);
+        MouseClick(form.Picture1, at);
     }
 
     void clickGrid(Form1& form, int row, int column) {
@@ -233,7 +201,7 @@ TEST_F(StandardDesignerWindow, PickModeGivesTheWholeCellThePaletteTypeAndInvertF
     EXPECT_EQ(form->Editor.Model.CellTable[1].DirectionFlag, 0);
 
     // Leaving the canvas for the window's background hides the highlight.
-    mouseMove(form.data(), QPoint(form->width() - 5, form->height() - 5));
+    MouseMove(form.data(), QPoint(form->width() - 5, form->height() - 5));
     EXPECT_TRUE(form->PreDomi->isHidden());
     delete form;
 }
@@ -254,7 +222,7 @@ TEST_F(StandardDesignerWindow, EditingAFigureWritesExactlyItsMatrixEntry) {
     ASSERT_FALSE(form->Text8[0]->isHidden());
     EXPECT_EQ(form->focusWidget(), form->Text8[0]);
     form->Text8[0]->selectAll();
-    keyClicks(form->Text8[0], QStringLiteral("12,5"));
+    KeyClicks(form->Text8[0], QStringLiteral("12,5"));
 
     QString expected = DefaultSeriesMatrix();
     expected.replace(240 + 18, 6, QStringLiteral("012,50"));
@@ -265,7 +233,7 @@ TEST_F(StandardDesignerWindow, EditingAFigureWritesExactlyItsMatrixEntry) {
     // A figure that its six characters cannot hold is refused as typed.
     form->Text8[1]->setFocus();
     form->Text8[1]->selectAll();
-    keyClicks(form->Text8[1], QStringLiteral("1000"));
+    KeyClicks(form->Text8[1], QStringLiteral("1000"));
     EXPECT_EQ(form->Text8[1]->text(), QStringLiteral("100"));
     EXPECT_EQ(form->Label5[1].mid(258, 6), QStringLiteral("100,00"));
     EXPECT_EQ(form->Label5[1].size(), SeriesMatrixLength);
@@ -281,17 +249,17 @@ TEST_F(StandardDesignerWindow, EnterMovesDownInTheSameColumnAndEscapeHides) {
     auto form = open(1);
     clickGrid(*form, 0, 2);
     EXPECT_EQ(form->focusWidget(), form->Text8[1]);
-    keyClick(form->Text8[1], Qt::Key_Return);
+    KeyClick(form->Text8[1], Qt::Key_Return);
     EXPECT_EQ(form->MSFlexGrid5->currentRow(), 1);
     EXPECT_EQ(form->focusWidget(), form->Text8[1]);
     const QRect second = form->MSFlexGrid5->visualItemRect(form->MSFlexGrid5->item(1, 1));
     EXPECT_EQ(form->Text8[0]->geometry(), second);
 
-    keyClick(form->Text8[1], Qt::Key_Return);
-    keyClick(form->Text8[1], Qt::Key_Return); // the last row stays
+    KeyClick(form->Text8[1], Qt::Key_Return);
+    KeyClick(form->Text8[1], Qt::Key_Return); // the last row stays
     EXPECT_EQ(form->MSFlexGrid5->currentRow(), 2);
 
-    keyClick(form->Text8[1], Qt::Key_Escape);
+    KeyClick(form->Text8[1], Qt::Key_Escape);
     EXPECT_TRUE(form->Text8[0]->isHidden());
     EXPECT_TRUE(form->Text8[1]->isHidden());
     delete form;
@@ -312,7 +280,7 @@ TEST_F(StandardDesignerWindow, CompaniesWithoutSeriesOrBeyondTheMatrixLeaveItAlo
     form->Combo7->setCurrentIndex(3);
     ASSERT_EQ(form->MSFlexGrid5->rowCount(), 1);
     clickGrid(*form, 0, 1);
-    keyClicks(form->Text8[0], QStringLiteral("5"));
+    KeyClicks(form->Text8[0], QStringLiteral("5"));
     EXPECT_EQ(form->Label5[0], DefaultSeriesMatrix());
     delete form;
 }
@@ -362,7 +330,7 @@ TEST_F(StandardDesignerWindow, OpeningRestoresEverythingTheSaveStored) {
     form->Text2->setText(QStringLiteral("DD-1"));
     form->Text3->setText(QStringLiteral("first language"));
     form->Text4->setText(QStringLiteral("second language"));
-    keyClicks(form->Text9[0], QStringLiteral("7,5"));
+    KeyClicks(form->Text9[0], QStringLiteral("7,5"));
     const std::array<QString, 4> limits = {QStringLiteral("400"), QStringLiteral("500"),
                                            QStringLiteral("1600"), QStringLiteral("2400")};
     for (size_t i = 0; i < 4; ++i)
@@ -371,7 +339,7 @@ TEST_F(StandardDesignerWindow, OpeningRestoresEverythingTheSaveStored) {
     form->Text7->setText(QStringLiteral("free two"));
     clickGrid(*form, 1, 2);
     form->Text8[1]->selectAll();
-    keyClicks(form->Text8[1], QStringLiteral("3,25"));
+    KeyClicks(form->Text8[1], QStringLiteral("3,25"));
     const QStringList bars = form->List2;
     const QStringList cells = form->List1;
     const QString labour = form->Label5[1];
