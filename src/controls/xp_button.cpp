@@ -255,6 +255,9 @@ void XPButton::PlayClickSound() {
 }
 
 void XPButton::paintEvent(QPaintEvent*) {
+    // Switched off through QWidget while its window was off, the button got
+    // no notice; whatever repaints it shows its own setting.
+    followOwnEnabled();
     QPainter painter(this);
     painter.drawImage(0, 0, surface_);
 }

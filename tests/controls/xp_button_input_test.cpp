@@ -270,4 +270,12 @@ TEST_F(XPButtonInput, EnabledSetWhileTheWindowIsSwitchedOffShowsAtOnceAndAfterwa
     EXPECT_TRUE(first->isEnabled());
     EXPECT_NE(Probe(50, 15), DisabledBackColour);
     EXPECT_EQ(changes, (QStringList{QStringLiteral("Enabled"), QStringLiteral("Enabled")}));
+
+    // The same through QWidget, which the button cannot intercept: the next
+    // repaint shows it.
+    window.setEnabled(false);
+    static_cast<QWidget*>(first)->setEnabled(false);
+    window.setEnabled(true);
+    first->repaint();
+    EXPECT_EQ(Probe(50, 15), DisabledBackColour);
 }
