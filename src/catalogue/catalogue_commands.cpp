@@ -2,12 +2,12 @@
 
 #include "catalogue/catalogue_query.h"
 #include "catalogue/catalogue_window.h"
-#include "designer/custom_designer_window.h"
 #include "designer/standard_designer_window.h"
 #include "shell/app_state.h"
 #include "shell/message_box.h"
 #include "shell/translation.h"
 #include "shell/window_helpers.h"
+#include "special/special_designer_window.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>

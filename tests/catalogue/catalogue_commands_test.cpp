@@ -1,10 +1,10 @@
 #include "catalogue/catalogue_window.h"
-#include "designer/custom_designer_window.h"
 #include "designer/standard_designer_window.h"
 #include "shell/app_state.h"
 #include "shell/main_window.h"
 #include "shell/translation.h"
 #include "shell/window_helpers.h"
+#include "special/special_designer_window.h"
 
 #include "support/fake_message_boxes.h"
 #include "support/temp_data_folder.h"

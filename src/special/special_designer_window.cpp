@@ -1,7 +1,6 @@
-#include "designer/custom_designer_window.h"
+#include "special/special_designer_window.h"
 
 #include "designer/construction_row.h"
-#include "designer/custom_designer_setup.h"
 #include "designer/designer_canvas_previews.h"
 #include "designer/designer_captions.h"
 #include "designer/designer_companies.h"
@@ -15,6 +14,7 @@
 #include "shell/translate_form.h"
 #include "shell/translation.h"
 #include "shell/window_helpers.h"
+#include "special/special_designer_setup.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "designer/custom_designer_setup.h"
+#include "special/special_designer_setup.h"
 
 #include "shell/translation.h"
 
