@@ -1,5 +1,7 @@
 #include "controls/xp_button.h"
 
+#include "shell/twips.h"
+
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -7,7 +9,7 @@
 #include <QPainter>
 
 namespace {
-constexpr float TwipsPerPixelF = 15.0f;
+constexpr float TwipsPerPixelF = float(TwipsPerPixel);
 
 int ShiftState(Qt::KeyboardModifiers modifiers) {
     int shift = 0;

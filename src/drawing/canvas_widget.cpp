@@ -1,6 +1,6 @@
 #include "drawing/canvas_widget.h"
 
-#include "shell/window_helpers.h"
+#include "shell/twips.h"
 
 #include <QMouseEvent>
 #include <QPainter>

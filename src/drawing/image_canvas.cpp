@@ -1,7 +1,7 @@
 #include "drawing/image_canvas.h"
 
 #include "shell/number_text.h"
-#include "shell/window_helpers.h"
+#include "shell/twips.h"
 
 #include <QPainter>
 #include <QPen>

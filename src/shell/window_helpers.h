@@ -1,19 +1,12 @@
 #pragma once
-// Window sizes in the design are twips; the screen shows them at a fixed 15
-// twips per pixel.
+// Helpers that place, centre and switch windows.
+
+#include "shell/twips.h"
 
 #include <QString>
 
 class QWidget;
 class QSettings;
-
-inline constexpr int TwipsPerPixel = 15;
-inline int TwipsToPixels(int twips) {
-    return twips / TwipsPerPixel;
-}
-inline int PixelsToTwips(int pixels) {
-    return pixels * TwipsPerPixel;
-}
 
 // The offset that centres a window of innerSize inside one of outerSize: the
 // difference halved, the remainder dropped toward zero (negative when the

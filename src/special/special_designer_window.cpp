@@ -1,5 +1,6 @@
 #include "special/special_designer_window.h"
 
+#include "controls/flex_grid.h"
 #include "designer/construction_row.h"
 #include "designer/designer_canvas_previews.h"
 #include "designer/designer_captions.h"
@@ -43,30 +44,17 @@ QString caption(const char* key) {
     return QStringLiteral("~") + QString::fromLatin1(key);
 }
 
-QTableWidget* makeGrid(QWidget* parent, int rows, int columns) {
-    auto* grid = new QTableWidget(rows, columns, parent);
-    // Row 0 and column 0 are the grid's own heading cells, as in the stored
-    // layouts, so the widget's headers stay hidden.
-    grid->horizontalHeader()->hide();
-    grid->verticalHeader()->hide();
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+FlexGrid* makeGrid(QWidget* parent, int rows, int columns) {
+    auto* grid = new FlexGrid(rows, columns, parent);
+    grid->setFixedRows(1);
     return grid;
 }
 
-void setCell(QTableWidget* grid, int row, int column, const QString& text) {
-    auto* item = grid->item(row, column);
-    if (!item) {
-        item = new QTableWidgetItem;
-        grid->setItem(row, column, item);
-    }
-    item->setText(text);
-}
-
-void layOutColumns(QTableWidget* grid, const QList<GridColumn>& columns) {
-    grid->setColumnCount(static_cast<int>(columns.size()));
+void layOutColumns(FlexGrid* grid, const QList<GridColumn>& columns) {
+    grid->setCols(static_cast<int>(columns.size()));
     for (int c = 0; c < columns.size(); ++c) {
-        grid->setColumnWidth(c, TwipsToPixels(columns[c].widthTwips));
-        setCell(grid, 0, c, columns[c].heading);
+        grid->setColWidth(c, columns[c].widthTwips);
+        grid->setTextMatrix(0, c, columns[c].heading);
     }
 }
 
@@ -370,21 +358,21 @@ void Form8::SetupDesigner() {
     fillList(Combo9[1], AngleEntries());
 
     layOutColumns(MSFlexGrid2, CuttingListColumns());
-    MSFlexGrid2->setRowCount(1);
+    MSFlexGrid2->setRows(1);
     layOutColumns(MSFlexGrid3, HardwareSummaryColumns());
-    MSFlexGrid3->setRowCount(1);
+    MSFlexGrid3->setRows(1);
 
     for (int k = 0; k < 4; ++k)
         fillList(Combo11[k], NumberEntries(0, 9), k == 0 ? 1 : 0);
 
-    for (QTableWidget* accessories : MSFlexGrid4) {
+    for (FlexGrid* accessories : MSFlexGrid4) {
         accessories->setCurrentCell(0, 0);
         layOutColumns(accessories, AccessoryGridColumns());
         for (int r = 1; r < AccessoryGridRowCount; ++r) {
-            setCell(accessories, r, 0, QString::number(r));
-            setCell(accessories, r, 1, QStringLiteral("1"));
+            accessories->setTextMatrix(r, 0, QString::number(r));
+            accessories->setTextMatrix(r, 1, QStringLiteral("1"));
             for (int c = 2; c < AccessoryGridColumnCount; ++c)
-                setCell(accessories, r, c, QStringLiteral("0"));
+                accessories->setTextMatrix(r, c, QStringLiteral("0"));
         }
     }
 

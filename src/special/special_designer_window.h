@@ -31,6 +31,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
+class FlexGrid;
 class QTableWidget;
 class PreviewCell;
 class PreviewLine;
@@ -122,7 +123,7 @@ public:
     QPushButton* Command9 = nullptr;
 
     // Cutting list and its row editor.
-    QTableWidget* MSFlexGrid2 = nullptr;
+    FlexGrid* MSFlexGrid2 = nullptr;
     QComboBox* Combo2 = nullptr;
     QComboBox* Combo3 = nullptr;
     QComboBox* Combo4 = nullptr;
@@ -133,14 +134,14 @@ public:
     std::array<QCheckBox*, 9> Check1{};
 
     // Accessories and hardware declaration.
-    std::array<QTableWidget*, 2> MSFlexGrid4{};
+    std::array<FlexGrid*, 2> MSFlexGrid4{};
     std::array<QComboBox*, 4> Combo11{};
     QComboBox* Combo12 = nullptr; // hardware category, item data the kind code
     QComboBox* Combo13 = nullptr;
     std::array<QComboBox*, 4> Combo14{};
     std::array<QGroupBox*, 3> Frame9{};
     std::array<QCheckBox*, 3> Check3{};
-    QTableWidget* MSFlexGrid3 = nullptr;
+    FlexGrid* MSFlexGrid3 = nullptr;
     // Only the labels that the window's handlers address are made.
     std::array<QLabel*, 52> Label7{};
 

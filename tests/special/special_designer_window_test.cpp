@@ -9,6 +9,7 @@
 #include "synthetic_input.h"
 #include "temp_data_folder.h"
 
+#include "controls/flex_grid.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,6 +26,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
+
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
