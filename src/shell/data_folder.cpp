@@ -73,7 +73,8 @@ QList<GlossaRow> ShippedGlossaRows() {
     return rows;
 }
 
-Status CreateDatabase(const QString& path, const QString& fileName, const QString& password) {
+Status CreateDatabase(const QString& path, const QString& fileName, const QString& password,
+                      FirstStartExamples examples) {
     const QString script =
         readResource(QStringLiteral(":/schema/%1.sql").arg(QFileInfo(fileName).completeBaseName()));
     if (script.isEmpty())
@@ -89,6 +90,12 @@ Status CreateDatabase(const QString& path, const QString& fileName, const QStrin
             return tx.error();
         if (auto s = db->executeScript(script); !s)
             return s;
+        if (fileName == MainDatabaseFile && examples == FirstStartExamples::Add) {
+            if (auto s =
+                    db->executeScript(readResource(QStringLiteral(":/schema/vantra_examples.sql")));
+                !s)
+                return s;
+        }
         if (fileName == ParameterDatabaseFile) {
             if (auto s = fillGlossa(*db); !s)
                 return s;
@@ -109,7 +116,23 @@ Status CreateDatabase(const QString& path, const QString& fileName, const QStrin
     return {};
 }
 
-Status PrepareDataFolder(const QString& dataPath, const QString& password) {
+namespace {
+Status copyExamplePictures(const QString& pictures) {
+    QDirIterator it(QStringLiteral(":/examples"), QDir::Files);
+    while (it.hasNext()) {
+        const QString resource = it.next();
+        const QString name = QFileInfo(resource).fileName();
+        if (!FindFileIgnoringCase(pictures, name).isEmpty())
+            continue;
+        if (auto s = copyResourceIfMissing(resource, pictures + u'/' + name); !s)
+            return s;
+    }
+    return {};
+}
+} // namespace
+
+Status PrepareDataFolder(const QString& dataPath, const QString& password,
+                         FirstStartExamples examples) {
     QDir dir(dataPath);
     if (!dir.mkpath(QStringLiteral(".")))
         return Error{QStringLiteral("Cannot create the data folder %1.").arg(dataPath)};
@@ -119,7 +142,7 @@ Status PrepareDataFolder(const QString& dataPath, const QString& password) {
         anyDatabase = anyDatabase || QFileInfo::exists(dir.filePath(file));
     if (!anyDatabase) {
         for (const QString& file : databases) {
-            if (auto s = CreateDatabase(dir.filePath(file), file, password); !s)
+            if (auto s = CreateDatabase(dir.filePath(file), file, password, examples); !s)
                 return s;
         }
     }
@@ -128,6 +151,12 @@ Status PrepareDataFolder(const QString& dataPath, const QString& password) {
             return Error{QStringLiteral("Cannot create the folder %1.").arg(dir.filePath(folder))};
     }
     const QString pictures = dir.filePath(PictureFolder);
+    if (!anyDatabase && examples == FirstStartExamples::Add) {
+        // The example constructions of the new main database come with their
+        // pictures; an older folder keeps its own pictures under those IDs.
+        if (auto s = copyExamplePictures(pictures); !s)
+            return s;
+    }
     const QString panels = dir.filePath(PanelFolder);
     if (FindFileIgnoringCase(pictures, QStringLiteral("nopic.bmp")).isEmpty()) {
         if (auto s = copyResourceIfMissing(QStringLiteral(":/pictures/nopic.bmp"),

@@ -26,11 +26,17 @@ QString DatabasePassword();
 // then renamed); missing folders and pictures are added without touching
 // what is there. A folder that has some databases but lacks others is left
 // alone: opening reports the missing file.
-Status PrepareDataFolder(const QString& dataPath, const QString& password);
+// A new main database holds an example construction, with its picture, in
+// each category whose constructions the catalogue cannot create; a test or
+// benchmark folder can go without them.
+enum class FirstStartExamples { Add, Leave };
+Status PrepareDataFolder(const QString& dataPath, const QString& password,
+                         FirstStartExamples examples = FirstStartExamples::Add);
 
 // Creates one database from its schema and seed data; for first start and
 // test fixtures.
-Status CreateDatabase(const QString& path, const QString& fileName, const QString& password);
+Status CreateDatabase(const QString& path, const QString& fileName, const QString& password,
+                      FirstStartExamples examples = FirstStartExamples::Add);
 
 // The glossa rows shipped with the program: key, Greek, English.
 struct GlossaRow {
