@@ -7,7 +7,7 @@
 
 namespace {
 const QString RowEnd = QStringLiteral("<</////#####");
-const QString BlockEnd = QStringLiteral("~~");
+const QLatin1String BlockEnd("~~");
 constexpr int Column1Width = 2;
 constexpr int ValueWidth = 4;
 constexpr int ChoiceWidth = 2;

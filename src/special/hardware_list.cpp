@@ -15,7 +15,7 @@ constexpr int QuantityWidth = 4;
 constexpr int FlagsStart = 95;
 constexpr int OptionsStart = 100;
 const QString Separator = QStringLiteral("|");
-const QString PiecesEnd = QStringLiteral("~~");
+const QLatin1String PiecesEnd("~~");
 
 QString digits(int value, int width) {
     return FormatPattern(static_cast<double>(value), QString(width, u'0'));

@@ -17,7 +17,7 @@ QString OtherPricesToString(const OtherPriceBoxes& boxes) {
             value = std::clamp<long long>(*typed, 0, OtherPriceMaximum);
         s += FormatPattern(static_cast<double>(value), QString(OtherPriceWidth, u'0'));
     }
-    s += QStringLiteral("~~");
+    s += QLatin1String("~~");
     return s;
 }
 
