@@ -4,6 +4,7 @@
 #include "shell/twips.h"
 
 #include <QString>
+#include <functional>
 
 class QWidget;
 class QSettings;
@@ -23,6 +24,10 @@ void Pause(double seconds);
 // again however the opened window goes: a button, its close box, or its
 // destruction.
 void SwitchOffWhileOpen(QWidget* opener, QWidget* opened);
+
+// Hands Escape and Enter typed into an in-place editor to keyPress as their
+// character codes (27, 13) instead of to the editor; other keys type as usual.
+void ForwardEditorKeys(QWidget* editor, std::function<void(int keyAscii)> keyPress);
 
 // The value "valueName" of the program's settings as text; "*error*" when the
 // settings cannot be read at all, empty when the value is not there.

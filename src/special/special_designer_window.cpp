@@ -262,6 +262,7 @@ void Form8::buildCuttingListPage(QWidget* page) {
 
     MSFlexGrid2 = makeGrid(page, 1, CuttingListColumnCount);
     column->addWidget(MSFlexGrid2, 1);
+    buildCuttingListEditor(page, column, editor);
 }
 
 void Form8::buildHardwarePage(QWidget* page) {
@@ -328,6 +329,7 @@ void Form8::Form_Load() {
     Figures->LayOut();
     SupplierTable = SupplierTableForCategory(mailbox_.CategoryCode());
     Figures->LoadDesignerCompanies();
+    keepHeadCompanies();
 
     SSTab1->setCurrentIndex(0);
     SSTab1->setVisible(true);
@@ -453,6 +455,7 @@ SharedConstructionBoxes Form8::sharedBoxes() const {
 
 void Form8::Combo7_Click() {
     Figures->ShowCompanySeries();
+    LoadProfileSeries();
 }
 
 void Form8::Picture1_MouseMove(double x, double y) {
