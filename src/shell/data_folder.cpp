@@ -86,7 +86,8 @@ QString schemaScript(const QString& fileName) {
 
 // Writes one database from its schema and seed data at path, replacing
 // whatever file stood there.
-Status writeDatabase(const QString& path, const QString& fileName, const QString& password) {
+Status writeDatabase(const QString& path, const QString& fileName, const QString& password,
+                     FirstStartExamples examples) {
     const QString script = schemaScript(fileName);
     if (script.isEmpty())
         return Error{QStringLiteral("The program has no schema for %1.").arg(fileName)};
@@ -99,6 +100,12 @@ Status writeDatabase(const QString& path, const QString& fileName, const QString
         return tx.error();
     if (auto s = db->executeScript(script); !s)
         return s;
+    if (fileName == MainDatabaseFile && examples == FirstStartExamples::Add) {
+        if (auto s =
+                db->executeScript(readResource(QStringLiteral(":/schema/vantra_examples.sql")));
+            !s)
+            return s;
+    }
     if (fileName == ParameterDatabaseFile) {
         if (auto s = fillGlossa(*db); !s)
             return s;
@@ -122,13 +129,16 @@ Status renameInto(const QString& from, const QString& to) {
 // name; only when all three are complete are they renamed, so that a start
 // interrupted at any point leaves either temporary files (written again) or
 // a rename half done (finished), never a folder that cannot start.
-Status createDatabases(const QDir& dir, const QStringList& databases, const QString& password) {
+Status createDatabases(const QDir& dir, const QStringList& databases, const QString& password,
+                       FirstStartExamples examples) {
     bool renaming = false;
     for (const QString& file : databases)
         renaming = renaming || QFileInfo::exists(dir.filePath(file));
     if (!renaming) {
         for (const QString& file : databases) {
-            if (auto s = writeDatabase(dir.filePath(file + FirstStartSuffix), file, password); !s)
+            if (auto s =
+                    writeDatabase(dir.filePath(file + FirstStartSuffix), file, password, examples);
+                !s)
                 return s;
         }
     }
@@ -143,11 +153,25 @@ Status createDatabases(const QDir& dir, const QStringList& databases, const QStr
     }
     return {};
 }
+
+Status copyExamplePictures(const QString& pictures) {
+    QDirIterator it(QStringLiteral(":/examples"), QDir::Files);
+    while (it.hasNext()) {
+        const QString resource = it.next();
+        const QString name = QFileInfo(resource).fileName();
+        if (!FindFileIgnoringCase(pictures, name).isEmpty())
+            continue;
+        if (auto s = copyResourceIfMissing(resource, pictures + u'/' + name); !s)
+            return s;
+    }
+    return {};
+}
 } // namespace
 
-Status CreateDatabase(const QString& path, const QString& fileName, const QString& password) {
+Status CreateDatabase(const QString& path, const QString& fileName, const QString& password,
+                      FirstStartExamples examples) {
     const QString temporary = path + FirstStartSuffix;
-    if (auto s = writeDatabase(temporary, fileName, password); !s) {
+    if (auto s = writeDatabase(temporary, fileName, password, examples); !s) {
         QFile::remove(temporary);
         return s;
     }
@@ -168,7 +192,8 @@ QStringList RequiredTables(const QString& fileName) {
     return tables;
 }
 
-Status PrepareDataFolder(const QString& dataPath, const QString& password) {
+Status PrepareDataFolder(const QString& dataPath, const QString& password,
+                         FirstStartExamples examples) {
     QDir dir(dataPath);
     if (!dir.mkpath(QStringLiteral(".")))
         return Error{QStringLiteral("Cannot create the data folder %1.").arg(dataPath)};
@@ -179,8 +204,9 @@ Status PrepareDataFolder(const QString& dataPath, const QString& password) {
         anyDatabase = anyDatabase || QFileInfo::exists(dir.filePath(file));
         interrupted = interrupted || QFileInfo::exists(dir.filePath(file + FirstStartSuffix));
     }
-    if (!anyDatabase || interrupted) {
-        if (auto s = createDatabases(dir, databases, password); !s)
+    const bool firstStart = !anyDatabase || interrupted;
+    if (firstStart) {
+        if (auto s = createDatabases(dir, databases, password, examples); !s)
             return s;
     }
     for (const QString& folder : {PictureFolder, PanelFolder, ExportFolder}) {
@@ -188,6 +214,12 @@ Status PrepareDataFolder(const QString& dataPath, const QString& password) {
             return Error{QStringLiteral("Cannot create the folder %1.").arg(dir.filePath(folder))};
     }
     const QString pictures = dir.filePath(PictureFolder);
+    if (firstStart && examples == FirstStartExamples::Add) {
+        // The example constructions of a new main database come with their
+        // pictures; an older folder keeps its own pictures under those IDs.
+        if (auto s = copyExamplePictures(pictures); !s)
+            return s;
+    }
     const QString panels = dir.filePath(PanelFolder);
     if (FindFileIgnoringCase(pictures, QStringLiteral("nopic.bmp")).isEmpty()) {
         if (auto s = copyResourceIfMissing(QStringLiteral(":/pictures/nopic.bmp"),

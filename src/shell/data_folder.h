@@ -28,11 +28,17 @@ QString DatabasePassword();
 // Missing folders and pictures are added without touching what is there. A
 // folder that has some databases but lacks others (and no temporary files)
 // is left alone: opening reports the missing file.
-Status PrepareDataFolder(const QString& dataPath, const QString& password);
+// A new main database holds an example construction, with its picture, in
+// each category whose constructions the catalogue cannot create; a test or
+// benchmark folder can go without them.
+enum class FirstStartExamples { Add, Leave };
+Status PrepareDataFolder(const QString& dataPath, const QString& password,
+                         FirstStartExamples examples = FirstStartExamples::Add);
 
 // Creates one database from its schema and seed data, written whole under a
 // temporary name and then renamed; for test fixtures.
-Status CreateDatabase(const QString& path, const QString& fileName, const QString& password);
+Status CreateDatabase(const QString& path, const QString& fileName, const QString& password,
+                      FirstStartExamples examples = FirstStartExamples::Add);
 
 // The tables a database of the program holds, as its schema creates them.
 QStringList RequiredTables(const QString& fileName);
