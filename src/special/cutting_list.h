@@ -16,6 +16,7 @@
 // that looks like an old labour-hours matrix reads as an empty list.
 
 #include "shell/result.h"
+#include "special/special_designer_variants.h"
 
 #include <QList>
 #include <QString>
@@ -23,8 +24,6 @@
 #include <QVariant>
 #include <array>
 #include <optional>
-
-inline constexpr int VariantCount = 9;
 
 // Field widths of a stored row; the grid shows what is stored.
 inline constexpr int ProfileKeyWidth = 9;
@@ -132,7 +131,6 @@ QString FormatProfileRow(const ProfileRow& row);
 ProfileRow ReadProfileRow(QStringView record);
 
 // --------------------------------------------------------- ProfileListString
-inline constexpr int VariantNameWidth = 20;
 inline constexpr int ProfileListHeadWidth = 200;
 inline const QString ProfileListMarker = QStringLiteral("---/////<<<<<>>>>>");
 inline const QString DefaultVariantName = QStringLiteral("Basic");

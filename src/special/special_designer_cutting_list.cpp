@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalBlocker>
 #include <QValidator>
 
@@ -283,6 +284,7 @@ void Form8::Command14_Click() {
         MSFlexGrid2->setRows(target + 1);
     }
     showProfileRow(target);
+    ShowVariantColumns();
     selectProfileRow(target);
     Combo7->setEnabled(false);
     CurrentProfileRow = target;
@@ -357,15 +359,9 @@ void Form8::loadRowIntoEditor(int gridRow) {
     Combo6->setCurrentIndex(code->piecesIndex);
     Combo9[0]->setEditText(ShortestNumberText(code->firstAngle));
     Combo9[1]->setEditText(ShortestNumberText(code->secondAngle));
-    Option3Choice = static_cast<quint8>(code->option);
+    Option3[static_cast<size_t>(code->option)]->setChecked(true);
+    Option3_Click(code->option);
     Check2->setChecked(code->profileAccessory);
-}
-
-void Form8::Image5_Click(int index) {
-    for (QCheckBox* variant : Check1) {
-        if (variant->isEnabledTo(this))
-            variant->setChecked(index == 1);
-    }
 }
 
 void Form8::txEdit_Change() {

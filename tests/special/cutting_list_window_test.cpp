@@ -14,10 +14,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
@@ -86,12 +88,18 @@ protected:
         type(box, text);
     }
 
+    // Leaving a name box shows the variant's columns and ticks its box.
+    void nameVariant(int v, const QString& name) {
+        setBox(window->Text10[static_cast<size_t>(v)], name);
+        QFocusEvent leave(QEvent::FocusOut);
+        QApplication::sendEvent(window->Text10[static_cast<size_t>(v)], &leave);
+    }
+
     // Width / 2, minus 12,5, 3 pieces, 45-90, for variants 0 and 1.
     void fillEditor() {
-        window->Text10[0]->setText(QStringLiteral("Basic"));
-        window->Text10[1]->setText(QStringLiteral("With sill"));
-        window->Check1[0]->setChecked(true);
-        window->Check1[1]->setChecked(true);
+        nameVariant(1, QStringLiteral("With sill"));
+        ASSERT_TRUE(window->Check1[0]->isChecked());
+        ASSERT_TRUE(window->Check1[1]->isChecked());
         window->Combo4->setCurrentIndex(0);
         window->Combo2->setCurrentIndex(0);
         window->Combo3->setCurrentIndex(1);
@@ -204,7 +212,7 @@ TEST_F(CuttingListWindow, ARowClickLoadsEveryEditorSettingBack) {
     w->Combo6->setCurrentIndex(8);
     setBox(w->Combo9[0]->lineEdit(), QStringLiteral("22,5"));
     w->Combo9[1]->setCurrentIndex(2);
-    w->Option3Choice = 3;
+    w->Option3[3]->click();
     w->Check2->setChecked(true);
     w->Command14->click();
     EXPECT_EQ(w->MSFlexGrid2->TextMatrix(1, 2), QStringLiteral("11819999,908022,5135,031"));
@@ -215,7 +223,7 @@ TEST_F(CuttingListWindow, ARowClickLoadsEveryEditorSettingBack) {
         list->setCurrentIndex(0);
     setBox(w->Text11, QStringLiteral("1"));
     setBox(w->Combo9[0]->lineEdit(), QStringLiteral("90"));
-    w->Option3Choice = 0;
+    w->Option3[0]->click();
     w->Check2->setChecked(false);
 
     clickCell(1, 4);
@@ -230,6 +238,7 @@ TEST_F(CuttingListWindow, ARowClickLoadsEveryEditorSettingBack) {
     EXPECT_EQ(w->Combo9[0]->currentText(), QStringLiteral("22,5"));
     EXPECT_EQ(w->Combo9[1]->currentText(), QStringLiteral("135"));
     EXPECT_EQ(w->Option3Choice, 3);
+    EXPECT_TRUE(w->Option3[3]->isChecked());
     EXPECT_TRUE(w->Check2->isChecked());
     EXPECT_TRUE(w->txEdit->isHidden());
 }
@@ -269,8 +278,10 @@ TEST_F(CuttingListWindow, TheInCellEditorWritesWhatIsTypedAndEscapeRestoresTheCe
     EXPECT_TRUE(w->txEdit->isHidden());
     EXPECT_EQ(w->ProfilesToString().mid(120 + 10, 10), QStringLiteral("+12,5@@@12"));
 
-    // A shaded cell is no variant of the construction: the click loads the row.
-    w->MSFlexGrid2->setCellBackColor(1, 9, QColor(0xF0, 0xF0, 0xF0));
+    // The third variant has no name: its cells are shaded and a click on
+    // them loads the row.
+    EXPECT_NE(w->MSFlexGrid2->CellBackColor(1, 9), QColor(255, 255, 255));
+    EXPECT_EQ(w->MSFlexGrid2->CellBackColor(1, 8), QColor(255, 255, 255));
     w->Combo6->setCurrentIndex(0);
     clickCell(1, 9);
     EXPECT_TRUE(w->txEdit->isHidden());
