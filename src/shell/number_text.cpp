@@ -1,6 +1,7 @@
 #include "shell/number_text.h"
 
 #include <cmath>
+#include <limits>
 
 long long RoundHalfEven(double value) {
     return static_cast<long long>(std::nearbyint(value));
@@ -9,9 +10,12 @@ long long RoundHalfEven(double value) {
 double RoundHalfAwayFromZero(double value, int decimals) {
     const double scale = std::pow(10.0, decimals);
     // The tiny nudge absorbs binary representation error, so that 2.675
-    // rounds as the decimal text says rather than as 2.67499999...
+    // rounds as the decimal text says rather than as 2.67499999... It is
+    // relative to the double's own precision: a larger one would carry
+    // 9999999999 or 9999999,99 up to the next whole number.
     const double scaled = std::fabs(value) * scale;
-    const double rounded = std::floor(scaled + 0.5 + 1e-9 * std::max(1.0, scaled));
+    const double nudge = 8 * std::numeric_limits<double>::epsilon() * std::max(1.0, scaled);
+    const double rounded = std::floor(scaled + 0.5 + nudge);
     return std::copysign(rounded / scale, value);
 }
 
