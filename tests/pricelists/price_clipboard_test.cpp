@@ -110,12 +110,15 @@ TEST(PriceClipboard, ACellThatCannotBeStoredRefusesThePasteNamingIt) {
         Kind kind;
     };
     const Case cases[] = {
-        {"-5", Kind::Negative},          {"abc", Kind::Unreadable},      {"1E5", Kind::Unreadable},
+        {"-5", Kind::Negative},
+        {"abc", Kind::Unreadable},
+        {"1E5", Kind::Unreadable},
         {"1.250", Kind::Unreadable},    // grouping or decimals: cannot tell
         {"1,23,456", Kind::Unreadable}, // groups of three only
-        {"€ 12", Kind::Unreadable},      {"12345678.5", Kind::TooLarge}, // large prices are stored
-                                                                         // whole
-        {"10000000000", Kind::TooLarge},                                 // eleven digits
+        {"€ 12", Kind::Unreadable},
+        {"12345678.5", Kind::TooLarge},  // large prices are stored
+                                         // whole
+        {"10000000000", Kind::TooLarge}, // eleven digits
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cell.toStdString());
@@ -183,10 +186,15 @@ TEST(PriceClipboard, APriceIsStoredInTheFormThatHoldsItsValue) {
         std::optional<QString> stored;
     };
     const Case cases[] = {
-        {0, "0000000,00"},          {0.005, "0000000,01"},       {1234.56, "0001234,56"},
-        {9999999.99, "9999999,99"}, {9999999.995, std::nullopt}, // ten million once rounded, with
-                                                                 // decimals
-        {10000000, "0010000000"},   {9999999999, "9999999999"},  {10000000000, std::nullopt},
+        {0, "0000000,00"},
+        {0.005, "0000000,01"},
+        {1234.56, "0001234,56"},
+        {9999999.99, "9999999,99"},
+        {9999999.995, std::nullopt}, // ten million once rounded, with
+                                     // decimals
+        {10000000, "0010000000"},
+        {9999999999, "9999999999"},
+        {10000000000, std::nullopt},
         {-1, std::nullopt},
     };
     for (const Case& c : cases) {
