@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QStringView>
+#include <charconv>
 #include <cmath>
 
 QString PriceTableClipboardText(const PriceTable& table) {
@@ -55,21 +56,12 @@ bool IsGroupedWhole(QStringView whole, QChar mark) {
     return first || group == 3;
 }
 
-QString Digits(QStringView whole, QChar groupMark) {
-    QString digits;
-    digits.reserve(whole.size());
-    for (const QChar c : whole)
-        if (c != groupMark)
-            digits += c;
-    return digits;
-}
-
 const QString EmptyStoredCell = QStringLiteral("0000000000");
 
 } // namespace
 
-PastedNumber ReadPastedNumber(const QString& text) {
-    QStringView t = QStringView(text).trimmed();
+PastedNumber ReadPastedNumber(QStringView text) {
+    QStringView t = text.trimmed();
     if (t.isEmpty())
         return {PastedNumberKind::Empty, 0};
     bool negative = false;
@@ -95,12 +87,10 @@ PastedNumber ReadPastedNumber(const QString& text) {
     if (digits == 0)
         return {PastedNumberKind::Unreadable, 0};
 
-    QChar decimalMark;
     QChar groupMark;
     qsizetype decimalAt = -1;
     if (commas > 0 && dots > 0) {
         const bool commaLast = lastComma > lastDot;
-        decimalMark = commaLast ? u',' : u'.';
         groupMark = commaLast ? u'.' : u',';
         if ((commaLast ? commas : dots) != 1)
             return {PastedNumberKind::Unreadable, 0};
@@ -114,7 +104,6 @@ PastedNumber ReadPastedNumber(const QString& text) {
         // "1.250" is 1250 with a grouping mark or 1.25 with a decimal one.
         if (fraction.size() == 3 && !whole.isEmpty() && whole.size() <= 3 && whole.front() != u'0')
             return {PastedNumberKind::Unreadable, 0};
-        decimalMark = t[decimalAt];
     }
 
     const QStringView whole = decimalAt < 0 ? t : t.left(decimalAt);
@@ -125,27 +114,58 @@ PastedNumber ReadPastedNumber(const QString& text) {
         if (!IsDigit(c))
             return {PastedNumberKind::Unreadable, 0};
 
-    QString plain = Digits(whole, groupMark);
-    if (!fraction.isEmpty())
-        plain += u'.' + fraction.toString();
-    if (plain.isEmpty() || plain == u".")
+    // Only digits and one "." reach the conversion; a hundred of them is more
+    // than any price.
+    char plain[128];
+    qsizetype length = 0;
+    if (whole.size() + fraction.size() + 1 > qsizetype(sizeof plain))
         return {PastedNumberKind::Unreadable, 0};
-    bool ok = false;
-    const double value = plain.toDouble(&ok);
-    if (!ok || !std::isfinite(value))
+    for (const QChar c : whole)
+        if (c != groupMark)
+            plain[length++] = char(c.unicode());
+    if (length == 0)
+        plain[length++] = '0';
+    if (!fraction.isEmpty()) {
+        plain[length++] = '.';
+        for (const QChar c : fraction)
+            plain[length++] = char(c.unicode());
+    }
+    double value = 0;
+    const auto [end, error] = std::from_chars(plain, plain + length, value);
+    if (error != std::errc() || end != plain + length || !std::isfinite(value))
         return {PastedNumberKind::Unreadable, 0};
     if (negative && value > 0)
         return {PastedNumberKind::Negative, -value};
     return {PastedNumberKind::Number, value};
 }
 
-std::optional<QString> StoredPriceCell(double value) {
+namespace {
+enum class StoredForm { None, Cents, Whole };
+
+StoredForm StoredFormOf(double value) {
     if (!std::isfinite(value) || value < 0)
-        return std::nullopt;
+        return StoredForm::None;
     if (RoundHalfAwayFromZero(value, 2) < 1e7)
-        return FormatFixed(value, 7, 2);
+        return StoredForm::Cents;
     if (value == std::floor(value) && value <= 9999999999.0)
+        return StoredForm::Whole;
+    return StoredForm::None;
+}
+
+bool FitsStoredPriceCell(double value) {
+    return StoredFormOf(value) != StoredForm::None;
+}
+} // namespace
+
+std::optional<QString> StoredPriceCell(double value) {
+    switch (StoredFormOf(value)) {
+    case StoredForm::Cents:
+        return FormatFixed(value, 7, 2);
+    case StoredForm::Whole:
         return FormatFixed(value, 10, 0);
+    case StoredForm::None:
+        break;
+    }
     return std::nullopt;
 }
 
@@ -199,7 +219,6 @@ std::variant<PastedPrices, PasteProblem> ReadPastedTable(const QString& text) {
     prices.Rows = int(lines.size());
     prices.Cols = int(widest);
     prices.Cells.resize(size_t(prices.Rows) * size_t(prices.Cols));
-    QString cellText;
     for (int r = 0; r < prices.Rows; ++r) {
         const std::vector<QStringView>& cells = lines[r];
         for (int c = 0; c < int(cells.size()); ++c) {
@@ -207,18 +226,20 @@ std::variant<PastedPrices, PasteProblem> ReadPastedTable(const QString& text) {
             // label it.
             if (r == 0 && c == 0)
                 continue;
-            cellText = cells[c].toString();
-            const PastedNumber number = ReadPastedNumber(cellText);
+            const PastedNumber number = ReadPastedNumber(cells[c]);
+            const auto problem = [&](PasteProblem::Kind kind) {
+                return PasteProblem{kind, r, c, cells[c].trimmed().toString()};
+            };
             switch (number.kind) {
             case PastedNumberKind::Empty:
                 break;
             case PastedNumberKind::Negative:
-                return PasteProblem{PasteProblem::Kind::Negative, r, c, cellText.trimmed()};
+                return problem(PasteProblem::Kind::Negative);
             case PastedNumberKind::Unreadable:
-                return PasteProblem{PasteProblem::Kind::Unreadable, r, c, cellText.trimmed()};
+                return problem(PasteProblem::Kind::Unreadable);
             case PastedNumberKind::Number:
-                if (!StoredPriceCell(number.value))
-                    return PasteProblem{PasteProblem::Kind::TooLarge, r, c, cellText.trimmed()};
+                if (!FitsStoredPriceCell(number.value))
+                    return problem(PasteProblem::Kind::TooLarge);
                 prices.Cells[size_t(r) * prices.Cols + c] = number.value;
                 break;
             }

@@ -73,7 +73,7 @@ struct PastedNumber {
     PastedNumberKind kind = PastedNumberKind::Empty;
     double value = 0;
 };
-PastedNumber ReadPastedNumber(const QString& text);
+PastedNumber ReadPastedNumber(QStringView text);
 
 // The stored ten characters of a price: "0000000,00" below 10^7 after
 // rounding to cents, "0000000000" for a whole value up to 9,999,999,999,
