@@ -1,62 +1,71 @@
 #include "shell/number_text.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <limits>
+#include <cstdlib>
+#include <string>
 
 long long RoundHalfEven(double value) {
     return static_cast<long long>(std::nearbyint(value));
 }
 
 namespace {
-double PowerOfTen(int exponent) {
-    static constexpr double table[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
-    return exponent >= 0 && exponent < 10 ? table[exponent] : std::pow(10.0, exponent);
+// The magnitude of a value rounded half away from zero to `decimals` places,
+// as plain digits with a "." before exactly `decimals` fraction digits.
+// The rounding works on the shortest decimal text that reads back as the
+// same double, so 2.675 rounds as written (to 2.68) and no correction is
+// added that would grow with the value.
+std::string roundedMagnitude(double value, int decimals) {
+    char buffer[400];
+    const auto written =
+        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::fixed);
+    std::string text(buffer, written.ptr);
+    std::string whole = text;
+    std::string fraction;
+    if (const auto dot = text.find('.'); dot != std::string::npos) {
+        whole = text.substr(0, dot);
+        fraction = text.substr(dot + 1);
+    }
+    const size_t kept = static_cast<size_t>(std::max(decimals, 0));
+    const bool roundUp = fraction.size() > kept && fraction[kept] >= '5';
+    fraction.resize(kept, '0');
+    std::string digits = whole + fraction;
+    if (roundUp) {
+        size_t at = digits.size();
+        while (at > 0 && digits[at - 1] == '9')
+            digits[--at] = '0';
+        if (at == 0)
+            digits.insert(digits.begin(), '1');
+        else
+            ++digits[at - 1];
+    }
+    const size_t wholeDigits = digits.size() - kept;
+    std::string result = digits.substr(0, wholeDigits);
+    if (kept > 0)
+        result += '.' + digits.substr(wholeDigits);
+    return result;
+}
+
+bool allZeros(const std::string& digits) {
+    return digits.find_first_not_of("0.") == std::string::npos;
 }
 } // namespace
 
 double RoundHalfAwayFromZero(double value, int decimals) {
-    const double scale = PowerOfTen(decimals);
-    // The tiny nudge absorbs binary representation error, so that 2.675
-    // rounds as the decimal text says rather than as 2.67499999... It is
-    // relative to the double's own precision: a larger one would carry
-    // 9999999999 or 9999999,99 up to the next whole number.
-    const double scaled = std::fabs(value) * scale;
-    const double nudge = 8 * std::numeric_limits<double>::epsilon() * std::max(1.0, scaled);
-    const double rounded = std::floor(scaled + 0.5 + nudge);
-    return std::copysign(rounded / scale, value);
+    if (!std::isfinite(value))
+        return value;
+    const double magnitude = std::strtod(roundedMagnitude(value, decimals).c_str(), nullptr);
+    return std::copysign(magnitude, value);
 }
 
 QString FormatFixed(double value, int intDigits, int fracDigits) {
-    const double rounded = RoundHalfAwayFromZero(value, fracDigits);
-    const bool negative = rounded < 0;
-    const double scaled = std::fabs(rounded) * PowerOfTen(fracDigits);
-    // Price tables format hundreds of thousands of cells at a time: values
-    // that fit a whole number exactly are written digit by digit.
-    if (fracDigits >= 0 && fracDigits < 10 && intDigits <= 20 && scaled < 1e15) {
-        char16_t buffer[40];
-        char16_t* end = buffer + std::size(buffer);
-        char16_t* at = end;
-        auto n = static_cast<unsigned long long>(std::llround(scaled));
-        for (int i = 0; i < fracDigits; ++i, n /= 10)
-            *--at = char16_t(u'0' + n % 10);
-        if (fracDigits > 0)
-            *--at = u',';
-        int whole = 0;
-        do {
-            *--at = char16_t(u'0' + n % 10);
-            n /= 10;
-            ++whole;
-        } while (n > 0);
-        // A zero whole part is written only where the pattern asks for it.
-        if (intDigits == 0 && whole == 1 && at[0] == u'0')
-            ++at, whole = 0;
-        for (; whole < intDigits; ++whole)
-            *--at = u'0';
-        if (negative)
-            *--at = u'-';
-        return QString(reinterpret_cast<const QChar*>(at), end - at);
-    }
-    QString digits = QString::number(std::fabs(rounded), 'f', fracDigits);
+    if (!std::isfinite(value))
+        return QString::number(value);
+    const std::string magnitude = roundedMagnitude(value, fracDigits);
+    const bool negative = std::signbit(value) && !allZeros(magnitude);
+    QString digits =
+        QString::fromLatin1(magnitude.data(), static_cast<qsizetype>(magnitude.size()));
     QString whole = digits;
     QString fraction;
     const qsizetype dot = digits.indexOf(u'.');
