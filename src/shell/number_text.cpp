@@ -101,3 +101,11 @@ std::optional<double> ParseDecimal(const QString& text) {
         return std::nullopt;
     return value;
 }
+
+std::optional<long long> WholeNumberFromText(const QString& text) {
+    const std::optional<double> value = ParseDecimal(text);
+    // Far inside the 64-bit range, so that the conversion below is defined.
+    if (!value || std::fabs(*value) > 1e15)
+        return std::nullopt;
+    return RoundHalfEven(*value);
+}
