@@ -10,9 +10,6 @@
 #include "shell/window_helpers.h"
 #include "special/special_designer_window.h"
 
-#include <QMdiArea>
-#include <QMdiSubWindow>
-
 #include <QTableWidget>
 
 namespace {
@@ -88,18 +85,11 @@ constexpr int DesignerTop = 300;
 // designer in it.
 constexpr int ColumnsToCentre = 7;
 
-// Puts a window opened from the catalogue into the main window (as a
-// subwindow when the catalogue is one) and switches the catalogue off while
-// it lives; returns the frame to size and place.
+// Puts a window opened from the catalogue into the main window and switches
+// the catalogue off while it lives; returns the frame to size and place.
 QWidget* openFromCatalogue(Form3& catalogue, QWidget* window) {
     window->setAttribute(Qt::WA_DeleteOnClose);
-    QWidget* frame = window;
-    auto* catalogueFrame = qobject_cast<QMdiSubWindow*>(catalogue.parentWidget());
-    if (QMdiArea* area = catalogueFrame ? catalogueFrame->mdiArea() : nullptr) {
-        QMdiSubWindow* sub = area->addSubWindow(window);
-        sub->setAttribute(Qt::WA_DeleteOnClose);
-        frame = sub;
-    }
+    QWidget* frame = HoldInSubWindow(window, &catalogue);
     SwitchOffWhileOpen(&catalogue, window);
     return frame;
 }
@@ -117,6 +107,7 @@ void placeCentredOrAtCorner(Form3& catalogue, QWidget* window, QWidget* frame, b
 }
 
 void showOpened(QWidget* window, QWidget* frame) {
+    KeepInsideMdiArea(frame);
     frame->show();
     window->show();
 }
