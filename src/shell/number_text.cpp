@@ -1,6 +1,7 @@
 #include "shell/number_text.h"
 
 #include <cmath>
+#include <limits>
 
 long long RoundHalfEven(double value) {
     return static_cast<long long>(std::nearbyint(value));
@@ -8,10 +9,13 @@ long long RoundHalfEven(double value) {
 
 double RoundHalfAwayFromZero(double value, int decimals) {
     const double scale = std::pow(10.0, decimals);
-    // The tiny nudge absorbs binary representation error, so that 2.675
-    // rounds as the decimal text says rather than as 2.67499999...
+    // The nudge of a few units in the last place absorbs binary
+    // representation error, so that 2.675 rounds as the decimal text says
+    // rather than as 2.67499999...; it stays that small so that a large
+    // price such as 5000000.45 keeps its own last digit.
     const double scaled = std::fabs(value) * scale;
-    const double rounded = std::floor(scaled + 0.5 + 1e-9 * std::max(1.0, scaled));
+    const double nudge = 8 * std::numeric_limits<double>::epsilon() * std::max(1.0, scaled);
+    const double rounded = std::floor(scaled + 0.5 + nudge);
     return std::copysign(rounded / scale, value);
 }
 
@@ -41,6 +45,13 @@ QString FormatPattern(double value, const QString& pattern) {
     const int intDigits = static_cast<int>(dot < 0 ? pattern.size() : dot);
     const int fracDigits = static_cast<int>(dot < 0 ? 0 : pattern.size() - dot - 1);
     return FormatFixed(value, intDigits, fracDigits);
+}
+
+std::optional<QString> FormatPatternExact(double value, const QString& pattern) {
+    QString text = FormatPattern(value, pattern);
+    if (text.size() != pattern.size())
+        return std::nullopt;
+    return text;
 }
 
 std::optional<double> ParseDecimal(const QString& text) {
