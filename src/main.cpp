@@ -31,6 +31,8 @@ int main(int argc, char* argv[]) {
     }
     if (started->networkWarning)
         ShowMessage(nullptr, *started->networkWarning);
+    if (const auto readOnly = ReadOnlyWarning(*started))
+        ShowMessage(nullptr, *readOnly);
 
     Form4 splash;
     MDIForm1* mainWindow = nullptr;

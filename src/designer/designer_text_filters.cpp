@@ -19,3 +19,27 @@ QValidator::State SizeLimitValidator::validate(QString& input, int&) const {
 QValidator::State SeriesFigureValidator::validate(QString& input, int&) const {
     return SeriesFigureFits(SeriesFigureFromText(input)) ? Acceptable : Invalid;
 }
+
+bool WholeNumberTyping(const QString& typed, int minimum, int maximum) {
+    if (typed.isEmpty())
+        return true;
+    const bool negative = typed.front() == u'-';
+    const QStringView digits = QStringView(typed).mid(negative ? 1 : 0);
+    if (negative && minimum >= 0)
+        return false;
+    if (digits.isEmpty())
+        return negative;
+    // No int range holds more than ten digits.
+    if (digits.size() > 10)
+        return false;
+    for (const QChar c : digits) {
+        if (c < u'0' || c > u'9')
+            return false;
+    }
+    const long long value = (negative ? -1 : 1) * digits.toLongLong();
+    return value >= minimum && value <= maximum;
+}
+
+QValidator::State WholeNumberValidator::validate(QString& input, int&) const {
+    return WholeNumberTyping(input, minimum_, maximum_) ? Acceptable : Invalid;
+}

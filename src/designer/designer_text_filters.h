@@ -26,3 +26,20 @@ public:
     using QValidator::QValidator;
     State validate(QString& input, int& pos) const override;
 };
+
+// Whether typed is on its way to a whole number from minimum to maximum:
+// empty, a lone "-" where negatives are allowed, or digits after an optional
+// "-" whose value lies in the range.
+bool WholeNumberTyping(const QString& typed, int minimum, int maximum);
+
+// Refuses every keystroke that would leave WholeNumberTyping.
+class WholeNumberValidator : public QValidator {
+public:
+    WholeNumberValidator(int minimum, int maximum, QObject* parent = nullptr)
+        : QValidator(parent), minimum_(minimum), maximum_(maximum) {}
+    State validate(QString& input, int& pos) const override;
+
+private:
+    int minimum_;
+    int maximum_;
+};

@@ -29,6 +29,10 @@ std::optional<QString> FormatSeriesEntry(double value) {
         // number, at least four digits, "." before the last three. A figure
         // that rounds to zero keeps its sign, which still gives six characters.
         const double whole = RoundHalfAwayFromZero(value, 0);
+        // Five digits no longer fit, and a huge figure has no integer to
+        // convert to: refuse it before converting.
+        if (whole <= -10000)
+            return std::nullopt;
         QString digits = QString::number(static_cast<long long>(std::fabs(whole)));
         while (digits.size() < 4)
             digits.prepend(u'0');

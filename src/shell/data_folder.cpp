@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSettings>
 
@@ -73,61 +74,152 @@ QList<GlossaRow> ShippedGlossaRows() {
     return rows;
 }
 
-Status CreateDatabase(const QString& path, const QString& fileName, const QString& password) {
-    const QString script =
-        readResource(QStringLiteral(":/schema/%1.sql").arg(QFileInfo(fileName).completeBaseName()));
+namespace {
+// What an interrupted first start leaves behind: databases written whole
+// under this suffix, renamed only once all three are complete.
+const QString FirstStartSuffix = QStringLiteral(".firststart");
+
+QString schemaScript(const QString& fileName) {
+    return readResource(
+        QStringLiteral(":/schema/%1.sql").arg(QFileInfo(fileName).completeBaseName()));
+}
+
+// Writes one database from its schema and seed data at path, replacing
+// whatever file stood there.
+Status writeDatabase(const QString& path, const QString& fileName, const QString& password,
+                     FirstStartExamples examples) {
+    const QString script = schemaScript(fileName);
     if (script.isEmpty())
         return Error{QStringLiteral("The program has no schema for %1.").arg(fileName)};
-    const QString temporary = path + QStringLiteral(".new");
-    QFile::remove(temporary);
-    {
-        auto db = Database::create(temporary, password);
-        if (!db)
-            return db.error();
-        auto tx = Transaction::begin(*db);
-        if (!tx)
-            return tx.error();
-        if (auto s = db->executeScript(script); !s)
-            return s;
-        if (fileName == ParameterDatabaseFile) {
-            if (auto s = fillGlossa(*db); !s)
-                return s;
-            // The interface starts in Greek on a Greek system, in English elsewhere.
-            const int language = QLocale::system().language() == QLocale::Greek ? 1 : 2;
-            if (auto r = db->execute(QStringLiteral("update pm_integer set Timi=? where ID=11"),
-                                     {language});
-                !r)
-                return r.error();
-        }
-        if (auto s = tx->commit(); !s)
+    QFile::remove(path);
+    auto db = Database::create(path, password);
+    if (!db)
+        return db.error();
+    auto tx = Transaction::begin(*db);
+    if (!tx)
+        return tx.error();
+    if (auto s = db->executeScript(script); !s)
+        return s;
+    if (fileName == MainDatabaseFile && examples == FirstStartExamples::Add) {
+        if (auto s =
+                db->executeScript(readResource(QStringLiteral(":/schema/vantra_examples.sql")));
+            !s)
             return s;
     }
-    if (!QFile::rename(temporary, path)) {
-        QFile::remove(temporary);
-        return Error{QStringLiteral("Cannot create %1.").arg(path)};
+    if (fileName == ParameterDatabaseFile) {
+        if (auto s = fillGlossa(*db); !s)
+            return s;
+        // The interface starts in Greek on a Greek system, in English elsewhere.
+        const int language = QLocale::system().language() == QLocale::Greek ? 1 : 2;
+        if (auto r =
+                db->execute(QStringLiteral("update pm_integer set Timi=? where ID=11"), {language});
+            !r)
+            return r.error();
+    }
+    return tx->commit();
+}
+
+Status renameInto(const QString& from, const QString& to) {
+    if (!QFile::rename(from, to))
+        return Error{QStringLiteral("Cannot create %1.").arg(QDir::toNativeSeparators(to))};
+    return {};
+}
+
+// The three databases of a first start. Each is written under a temporary
+// name; only when all three are complete are they renamed, so that a start
+// interrupted at any point leaves either temporary files (written again) or
+// a rename half done (finished), never a folder that cannot start.
+Status createDatabases(const QDir& dir, const QStringList& databases, const QString& password,
+                       FirstStartExamples examples) {
+    bool renaming = false;
+    for (const QString& file : databases)
+        renaming = renaming || QFileInfo::exists(dir.filePath(file));
+    if (!renaming) {
+        for (const QString& file : databases) {
+            if (auto s =
+                    writeDatabase(dir.filePath(file + FirstStartSuffix), file, password, examples);
+                !s)
+                return s;
+        }
+    }
+    for (const QString& file : databases) {
+        const QString temporary = dir.filePath(file + FirstStartSuffix);
+        if (!QFileInfo::exists(temporary))
+            continue;
+        if (QFileInfo::exists(dir.filePath(file)))
+            QFile::remove(temporary);
+        else if (auto s = renameInto(temporary, dir.filePath(file)); !s)
+            return s;
     }
     return {};
 }
 
-Status PrepareDataFolder(const QString& dataPath, const QString& password) {
+Status copyExamplePictures(const QString& pictures) {
+    QDirIterator it(QStringLiteral(":/examples"), QDir::Files);
+    while (it.hasNext()) {
+        const QString resource = it.next();
+        const QString name = QFileInfo(resource).fileName();
+        if (!FindFileIgnoringCase(pictures, name).isEmpty())
+            continue;
+        if (auto s = copyResourceIfMissing(resource, pictures + u'/' + name); !s)
+            return s;
+    }
+    return {};
+}
+} // namespace
+
+Status CreateDatabase(const QString& path, const QString& fileName, const QString& password,
+                      FirstStartExamples examples) {
+    const QString temporary = path + FirstStartSuffix;
+    if (auto s = writeDatabase(temporary, fileName, password, examples); !s) {
+        QFile::remove(temporary);
+        return s;
+    }
+    if (auto s = renameInto(temporary, path); !s) {
+        QFile::remove(temporary);
+        return s;
+    }
+    return {};
+}
+
+QStringList RequiredTables(const QString& fileName) {
+    static const QRegularExpression createTable(QStringLiteral("CREATE TABLE\\s+(\\w+)"),
+                                                QRegularExpression::CaseInsensitiveOption);
+    QStringList tables;
+    auto found = createTable.globalMatch(schemaScript(fileName));
+    while (found.hasNext())
+        tables.append(found.next().captured(1));
+    return tables;
+}
+
+Status PrepareDataFolder(const QString& dataPath, const QString& password,
+                         FirstStartExamples examples) {
     QDir dir(dataPath);
     if (!dir.mkpath(QStringLiteral(".")))
         return Error{QStringLiteral("Cannot create the data folder %1.").arg(dataPath)};
     const QStringList databases{ParameterDatabaseFile, MainDatabaseFile, SupplierDatabaseFile};
     bool anyDatabase = false;
-    for (const QString& file : databases)
+    bool interrupted = false;
+    for (const QString& file : databases) {
         anyDatabase = anyDatabase || QFileInfo::exists(dir.filePath(file));
-    if (!anyDatabase) {
-        for (const QString& file : databases) {
-            if (auto s = CreateDatabase(dir.filePath(file), file, password); !s)
-                return s;
-        }
+        interrupted = interrupted || QFileInfo::exists(dir.filePath(file + FirstStartSuffix));
+    }
+    const bool firstStart = !anyDatabase || interrupted;
+    if (firstStart) {
+        if (auto s = createDatabases(dir, databases, password, examples); !s)
+            return s;
     }
     for (const QString& folder : {PictureFolder, PanelFolder, ExportFolder}) {
         if (!dir.mkpath(folder))
             return Error{QStringLiteral("Cannot create the folder %1.").arg(dir.filePath(folder))};
     }
     const QString pictures = dir.filePath(PictureFolder);
+    if (firstStart && examples == FirstStartExamples::Add) {
+        // The example constructions of a new main database come with their
+        // pictures; an older folder keeps its own pictures under those IDs.
+        if (auto s = copyExamplePictures(pictures); !s)
+            return s;
+    }
     const QString panels = dir.filePath(PanelFolder);
     if (FindFileIgnoringCase(pictures, QStringLiteral("nopic.bmp")).isEmpty()) {
         if (auto s = copyResourceIfMissing(QStringLiteral(":/pictures/nopic.bmp"),

@@ -22,15 +22,26 @@ inline const QString ExportFolder = QStringLiteral("NVExcel");
 QString DatabasePassword();
 
 // Creates the data folder on first start: when none of the three databases
-// exists, all three are created (each written whole under a temporary name,
-// then renamed); missing folders and pictures are added without touching
-// what is there. A folder that has some databases but lacks others is left
-// alone: opening reports the missing file.
-Status PrepareDataFolder(const QString& dataPath, const QString& password);
+// exists, all three are written under temporary names and renamed only once
+// all three are complete; a start that finds the temporary files of an
+// interrupted first start writes them again, or finishes the renaming.
+// Missing folders and pictures are added without touching what is there. A
+// folder that has some databases but lacks others (and no temporary files)
+// is left alone: opening reports the missing file.
+// A new main database holds an example construction, with its picture, in
+// each category whose constructions the catalogue cannot create; a test or
+// benchmark folder can go without them.
+enum class FirstStartExamples { Add, Leave };
+Status PrepareDataFolder(const QString& dataPath, const QString& password,
+                         FirstStartExamples examples = FirstStartExamples::Add);
 
-// Creates one database from its schema and seed data; for first start and
-// test fixtures.
-Status CreateDatabase(const QString& path, const QString& fileName, const QString& password);
+// Creates one database from its schema and seed data, written whole under a
+// temporary name and then renamed; for test fixtures.
+Status CreateDatabase(const QString& path, const QString& fileName, const QString& password,
+                      FirstStartExamples examples = FirstStartExamples::Add);
+
+// The tables a database of the program holds, as its schema creates them.
+QStringList RequiredTables(const QString& fileName);
 
 // The glossa rows shipped with the program: key, Greek, English.
 struct GlossaRow {

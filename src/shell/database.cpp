@@ -3,6 +3,7 @@
 #define SQLITE_HAS_CODEC 1
 #include <sqlcipher/sqlite3.h>
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -16,11 +17,17 @@ QString fileNameOf(const QString& path) {
 Error describe(sqlite3* db, int code, const QString& file, const QString& what) {
     if (code == SQLITE_BUSY || code == SQLITE_LOCKED)
         return Error{DatabaseInUseMessage(file)};
+    if ((code & 0xff) == SQLITE_CORRUPT)
+        return Error{DamagedDatabaseMessage(file)};
     const QString reason =
         db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(code));
     return Error{QStringLiteral("%1: %2 (%3)").arg(file, what, reason)};
 }
 } // namespace
+
+QString DamagedDatabaseMessage(const QString& file) {
+    return QStringLiteral("%1: the file is damaged.").arg(QDir::toNativeSeparators(file));
+}
 
 QString DatabaseInUseMessage(const QString& file) {
     return QStringLiteral("The database %1 is in use by another user. Please try again.")
@@ -216,9 +223,11 @@ Result<Database> Database::openWithFlags(const QString& path, const QString& pas
     if (check != SQLITE_OK) {
         if (check == SQLITE_BUSY || check == SQLITE_LOCKED)
             return Error{DatabaseInUseMessage(path)};
+        if ((check & 0xff) == SQLITE_CORRUPT)
+            return Error{DamagedDatabaseMessage(path)};
         return Error{QStringLiteral("%1: the file is not a database of this program or the "
                                     "database password is wrong.")
-                         .arg(path)};
+                         .arg(QDir::toNativeSeparators(path))};
     }
     // A shared network folder needs the classic rollback journal.
     sqlite3_exec(db.db_, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
@@ -227,7 +236,8 @@ Result<Database> Database::openWithFlags(const QString& path, const QString& pas
 
 Result<Database> Database::open(const QString& path, const QString& password) {
     if (!QFileInfo(path).isFile())
-        return Error{QStringLiteral("%1: the file does not exist.").arg(path)};
+        return Error{
+            QStringLiteral("%1: the file does not exist.").arg(QDir::toNativeSeparators(path))};
     return openWithFlags(path, password, SQLITE_OPEN_READWRITE);
 }
 
@@ -317,6 +327,10 @@ Status Database::executeScript(const QString& sql) const {
         return e;
     }
     return {};
+}
+
+bool Database::isReadOnly() const {
+    return db_ && sqlite3_db_readonly(db_, "main") == 1;
 }
 
 long long Database::lastInsertId() const {

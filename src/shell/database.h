@@ -66,6 +66,8 @@ public:
     static Result<Database> create(const QString& path, const QString& password);
 
     bool isOpen() const { return db_ != nullptr; }
+    // Whether the file opened for reading only (no write permission).
+    bool isReadOnly() const;
     void close();
     const QString& path() const { return path_; }
 
@@ -113,3 +115,5 @@ private:
 
 // The message shown when a database file is locked by another user.
 QString DatabaseInUseMessage(const QString& file);
+// The message shown when the database engine finds a file corrupt.
+QString DamagedDatabaseMessage(const QString& file);

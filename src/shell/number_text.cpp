@@ -1,28 +1,71 @@
 #include "shell/number_text.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <limits>
+#include <cstdlib>
+#include <string>
 
 long long RoundHalfEven(double value) {
     return static_cast<long long>(std::nearbyint(value));
 }
 
+namespace {
+// The magnitude of a value rounded half away from zero to `decimals` places,
+// as plain digits with a "." before exactly `decimals` fraction digits.
+// The rounding works on the shortest decimal text that reads back as the
+// same double, so 2.675 rounds as written (to 2.68) and no correction is
+// added that would grow with the value.
+std::string roundedMagnitude(double value, int decimals) {
+    char buffer[400];
+    const auto written =
+        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::fixed);
+    std::string text(buffer, written.ptr);
+    std::string whole = text;
+    std::string fraction;
+    if (const auto dot = text.find('.'); dot != std::string::npos) {
+        whole = text.substr(0, dot);
+        fraction = text.substr(dot + 1);
+    }
+    const size_t kept = static_cast<size_t>(std::max(decimals, 0));
+    const bool roundUp = fraction.size() > kept && fraction[kept] >= '5';
+    fraction.resize(kept, '0');
+    std::string digits = whole + fraction;
+    if (roundUp) {
+        size_t at = digits.size();
+        while (at > 0 && digits[at - 1] == '9')
+            digits[--at] = '0';
+        if (at == 0)
+            digits.insert(digits.begin(), '1');
+        else
+            ++digits[at - 1];
+    }
+    const size_t wholeDigits = digits.size() - kept;
+    std::string result = digits.substr(0, wholeDigits);
+    if (kept > 0)
+        result += '.' + digits.substr(wholeDigits);
+    return result;
+}
+
+bool allZeros(const std::string& digits) {
+    return digits.find_first_not_of("0.") == std::string::npos;
+}
+} // namespace
+
 double RoundHalfAwayFromZero(double value, int decimals) {
-    const double scale = std::pow(10.0, decimals);
-    // The nudge of a few units in the last place absorbs binary
-    // representation error, so that 2.675 rounds as the decimal text says
-    // rather than as 2.67499999...; it stays that small so that a large
-    // price such as 5000000.45 keeps its own last digit.
-    const double scaled = std::fabs(value) * scale;
-    const double nudge = 8 * std::numeric_limits<double>::epsilon() * std::max(1.0, scaled);
-    const double rounded = std::floor(scaled + 0.5 + nudge);
-    return std::copysign(rounded / scale, value);
+    if (!std::isfinite(value))
+        return value;
+    const double magnitude = std::strtod(roundedMagnitude(value, decimals).c_str(), nullptr);
+    return std::copysign(magnitude, value);
 }
 
 QString FormatFixed(double value, int intDigits, int fracDigits) {
-    const double rounded = RoundHalfAwayFromZero(value, fracDigits);
-    const bool negative = rounded < 0;
-    QString digits = QString::number(std::fabs(rounded), 'f', fracDigits);
+    if (!std::isfinite(value))
+        return QString::number(value);
+    const std::string magnitude = roundedMagnitude(value, fracDigits);
+    const bool negative = std::signbit(value) && !allZeros(magnitude);
+    QString digits =
+        QString::fromLatin1(magnitude.data(), static_cast<qsizetype>(magnitude.size()));
     QString whole = digits;
     QString fraction;
     const qsizetype dot = digits.indexOf(u'.');
@@ -64,4 +107,12 @@ std::optional<double> ParseDecimal(const QString& text) {
     if (!ok || !std::isfinite(value))
         return std::nullopt;
     return value;
+}
+
+std::optional<long long> WholeNumberFromText(const QString& text) {
+    const std::optional<double> value = ParseDecimal(text);
+    // Far inside the 64-bit range, so that the conversion below is defined.
+    if (!value || std::fabs(*value) > 1e15)
+        return std::nullopt;
+    return RoundHalfEven(*value);
 }

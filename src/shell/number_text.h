@@ -29,3 +29,8 @@ std::optional<QString> FormatPatternExact(double value, const QString& pattern);
 // Reads a decimal written with "," or "." before its decimals; nullopt for
 // anything that is not a number.
 std::optional<double> ParseDecimal(const QString& text);
+
+// A text as a whole number, the way stored texts and boxes are converted: a
+// decimal rounds half to even; nullopt for anything that is not a number or
+// lies beyond what a 64-bit whole number holds.
+std::optional<long long> WholeNumberFromText(const QString& text);

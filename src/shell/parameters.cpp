@@ -39,26 +39,41 @@ QVariant GetParameter(const Database& db, int id, int kind, QString* error) {
     return (**row)[1];
 }
 
-bool SetParameter(const Database& db, int id, int kind, const QVariant& value, QString* error) {
+std::optional<int> ParameterTextWidth(int kind) {
+    switch (kind) {
+    case Text20Parameter:
+        return 20;
+    case Text250Parameter:
+        return 250;
+    default:
+        return std::nullopt;
+    }
+}
+
+Status SetParameter(const Database& db, int id, int kind, const QVariant& value) {
     const QString table = ParameterTable(kind);
     if (id < 1 || table.isEmpty())
-        return true;
+        return Error{QStringLiteral("There is no parameter %1 of kind %2.").arg(id).arg(kind)};
+    if (const auto width = ParameterTextWidth(kind); width && value.toString().size() > *width)
+        return Error{QStringLiteral("The value of parameter %1 is longer than %2 characters.")
+                         .arg(id)
+                         .arg(*width)};
     // Every parameter table has the columns ID, Timi (value), Perigrafi.
-    auto r = db.execute(QStringLiteral("update %1 set Timi=? where ID=?").arg(table), {value, id});
-    if (!r) {
-        if (error)
-            *error = r.error().message;
-        return false;
-    }
-    return true;
+    auto changed =
+        db.execute(QStringLiteral("update %1 set Timi=? where ID=?").arg(table), {value, id});
+    if (!changed)
+        return changed.error();
+    if (*changed != 1)
+        return Error{QStringLiteral("There is no parameter %1 in %2.").arg(id).arg(table)};
+    return {};
 }
 
 QVariant GetParameter(int id, int kind) {
     return GetParameter(App().ParameterConnection, id, kind);
 }
 
-void SetParameter(int id, int kind, const QVariant& value) {
-    SetParameter(App().ParameterConnection, id, kind, value);
+Status SetParameter(int id, int kind, const QVariant& value) {
+    return SetParameter(App().ParameterConnection, id, kind, value);
 }
 
 int IsTrue(const QVariant& value) {

@@ -21,14 +21,53 @@ QString RootPathOf(const QString& appPath) {
 }
 
 namespace {
-Result<Database> openNamed(const QString& path, const QString& password) {
+// Opens one of the three databases and checks that it holds the program's
+// tables: an empty or foreign file opens like any other and would fail only
+// later, table by table. The file is named once in every message.
+Result<Database> openNamed(const QString& path, const QString& password, OpenReport& report) {
     auto db = Database::open(path, password);
     if (!db)
-        return Error{QStringLiteral("Cannot open the database %1.\r\n%2")
-                         .arg(QDir::toNativeSeparators(path), db.error().message)};
+        return db.error();
+    auto tables = db->select(QStringLiteral("select name from sqlite_master where type='table'"));
+    if (!tables)
+        return tables.error();
+    QStringList present;
+    for (const Row& row : *tables)
+        present.append(row[0].toString().toLower());
+    QStringList missing;
+    for (const QString& table : RequiredTables(QFileInfo(path).fileName().toLower()))
+        if (!present.contains(table.toLower()))
+            missing.append(table);
+    if (!missing.isEmpty())
+        return Error{QStringLiteral("%1: the file is damaged or is not a database of this "
+                                    "program; it lacks the table %2.")
+                         .arg(QDir::toNativeSeparators(path), missing.join(QStringLiteral(", ")))};
+    if (db->isReadOnly())
+        report.readOnlyFiles.append(QDir::toNativeSeparators(path));
     return db;
 }
 } // namespace
+
+std::optional<MessageRequest> ReadOnlyWarning(const OpenReport& report) {
+    if (report.readOnlyFiles.isEmpty())
+        return std::nullopt;
+    MessageRequest warning;
+    warning.icon = MessageIcon::Exclamation;
+    warning.buttons = MessageButtons::Ok;
+    warning.title = QStringLiteral("Nalvern");
+    warning.text = QStringLiteral("These databases can only be read; nothing can be saved in "
+                                  "them:\r\n") +
+                   report.readOnlyFiles.join(QStringLiteral("\r\n"));
+    return warning;
+}
+
+quint8 LanguageIndexFromParameter(int value) {
+    // 0 is the old way of saying Greek; anything past the language columns
+    // would show every caption as its raw key.
+    if (value < 1 || value >= static_cast<int>(AppState{}.LanguageNames.size()))
+        return 1;
+    return static_cast<quint8>(value);
+}
 
 Result<OpenReport> OpenDatabases(AppState& app, const QString& appPath, const QString& password) {
     OpenReport report;
@@ -36,7 +75,7 @@ Result<OpenReport> OpenDatabases(AppState& app, const QString& appPath, const QS
     app.RootPath = RootPathOf(app.AppPath);
     app.DataPath = QDir(app.RootPath).filePath(QStringLiteral("dataloc"));
 
-    auto parameters = openNamed(app.DataPath + u'/' + ParameterDatabaseFile, password);
+    auto parameters = openNamed(app.DataPath + u'/' + ParameterDatabaseFile, password, report);
     if (!parameters)
         return parameters.error();
     app.ParameterConnection = std::move(*parameters);
@@ -72,7 +111,7 @@ Result<OpenReport> OpenDatabases(AppState& app, const QString& appPath, const QS
         }
     }
 
-    auto main = openNamed(mainPath, password);
+    auto main = openNamed(mainPath, password, report);
     if (!main)
         return main.error();
     app.MainConnection = std::move(*main);
@@ -82,7 +121,7 @@ Result<OpenReport> OpenDatabases(AppState& app, const QString& appPath, const QS
         supplierPath = networkFolder + u'/' + SupplierDatabaseFile;
         app.DataPath = networkFolder;
     }
-    auto suppliers = openNamed(supplierPath, password);
+    auto suppliers = openNamed(supplierPath, password, report);
     if (!suppliers)
         return suppliers.error();
     app.SupplierConnection = std::move(*suppliers);
@@ -110,10 +149,8 @@ Result<OpenReport> StartApplication(AppState& app, const QString& appPath,
     app.Drawing = LoadDrawingColours(
         [&app](int id, int kind) { return GetParameter(app.ParameterConnection, id, kind); });
     LoadLanguageNames(app);
-    const int language = GetParameter(app.ParameterConnection, 11, IntegerParameter).toInt();
-    app.LanguageIndex = static_cast<quint8>(language);
-    if (app.LanguageIndex == 0)
-        app.LanguageIndex = 1;
+    app.LanguageIndex = LanguageIndexFromParameter(
+        GetParameter(app.ParameterConnection, 11, IntegerParameter).toInt());
     const int charset = GetParameter(app.ParameterConnection, 15, IntegerParameter).toInt();
     app.FontCharset = static_cast<qint16>(charset < 0 ? 0 : charset);
     app.TranslationCache.clear();

@@ -7,6 +7,7 @@
 #include "shell/result.h"
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 struct AppState;
@@ -19,12 +20,24 @@ struct OpenReport {
     // Shown by the start-up window when the network copy was not found and
     // the local files were opened instead.
     std::optional<MessageRequest> networkWarning;
+    // The databases that opened for reading only (a file or folder without
+    // write permission).
+    QStringList readOnlyFiles;
 };
+
+// The message that tells the user at start which databases can only be read;
+// none when all can be written.
+std::optional<MessageRequest> ReadOnlyWarning(const OpenReport& report);
+
+// The interface language of the language parameter: 1..11 as they are;
+// 0, a missing value or anything past the known languages is Greek (1).
+quint8 LanguageIndexFromParameter(int value);
 
 // Derives AppPath, RootPath and DataPath from appPath and opens the three
 // databases: techres.mdb locally, vantra.mdb and stuff.mdb locally or from
 // the network folder of parameter 8 when network mode (parameter 3) is on.
-// A database that cannot be opened is an error naming the file.
+// A database that cannot be opened, or that lacks the program's tables, is
+// an error naming the file.
 Result<OpenReport> OpenDatabases(AppState& app, const QString& appPath, const QString& password);
 
 void LoadLanguageNames(AppState& app);

@@ -12,23 +12,31 @@
 #include "pricelists/price_list_window.h"
 #include "shell/app_state.h"
 #include "shell/catalogue_mailbox.h"
+#include "shell/data_folder.h"
+#include "shell/file_dialogs.h"
 #include "shell/message_box.h"
 #include "shell/translate_form.h"
 #include "shell/translation.h"
+#include "shell/vb_text.h"
 #include "shell/window_helpers.h"
 #include "special/special_designer_setup.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTabWidget>
@@ -89,8 +97,27 @@ void Form8::buildControls() {
         SSTab1->addTab(page, QString());
     }
     buildDrawingPage(SSTab1->widget(0));
-    buildHardwarePage(SSTab1->widget(1));
-    buildCuttingListPage(SSTab1->widget(2));
+    buildPicturePage(SSTab1->widget(1));
+    // The construction tab holds the cutting list above the accessories and
+    // the hardware; together they are taller than a small screen.
+    auto* construction = new QVBoxLayout(SSTab1->widget(2));
+    construction->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(SSTab1->widget(2));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    construction->addWidget(scroll);
+    auto* pages = new QWidget;
+    auto* stacked = new QVBoxLayout(pages);
+    auto* cuttingList = new QWidget(pages);
+    auto* hardware = new QWidget(pages);
+    cuttingList->setMinimumHeight(TwipsToPixels(5250));
+    hardware->setMinimumHeight(TwipsToPixels(7500));
+    stacked->addWidget(cuttingList);
+    stacked->addWidget(hardware);
+    scroll->setWidget(pages);
+    buildCuttingListPage(cuttingList);
+    buildHardwarePage(hardware);
+    connect(SSTab1, &QTabWidget::currentChanged, this, [this] { SSTab1_Click(); });
 }
 
 void Form8::buildDrawingPage(QWidget* page) {
@@ -165,8 +192,26 @@ void Form8::buildDrawingPage(QWidget* page) {
     Frame6[0]->setMouseTracking(true);
     Frame6[1] = new QFrame(page);
     Frame6[1]->setVisible(false);
-    row->addWidget(Frame6[0]);
-    row->addWidget(Frame6[1]);
+    auto* panels = new QVBoxLayout;
+    auto* source = new QHBoxLayout;
+    const char* sourceKeys[] = {"Korbel", "Arxeio"};
+    auto* sourceGroup = new QButtonGroup(page);
+    for (int i = 0; i < 2; ++i) {
+        Option2[i] = new QRadioButton(caption(sourceKeys[i]), page);
+        sourceGroup->addButton(Option2[i], i);
+        source->addWidget(Option2[i]);
+    }
+    source->addStretch();
+    Option2[0]->setChecked(true);
+    connect(sourceGroup, &QButtonGroup::idToggled, this, [this](int i, bool on) {
+        if (on)
+            Option2_Click(i);
+    });
+    panels->addLayout(source);
+    panels->addWidget(Frame6[0], 1);
+    panels->addWidget(Frame6[1], 1);
+    row->addLayout(panels);
+    buildOwnPicturePanel(Frame6[1]);
     auto* panel = new QGridLayout(Frame6[0]);
 
     auto* tools = new QHBoxLayout;
@@ -236,16 +281,82 @@ void Form8::buildDrawingPage(QWidget* page) {
     connect(Command7, &QPushButton::clicked, this, [this] { Command7_Click(); });
 }
 
+void Form8::buildOwnPicturePanel(QFrame* panel) {
+    auto* layout = new QGridLayout(panel);
+    Picture5 = new CanvasWidget(panel);
+    const int side = TwipsToPixels(OwnPictureBoxTwips);
+    Picture5->setFixedSize(side, side);
+    layout->addWidget(Picture5, 0, 0, 1, 2, Qt::AlignLeft | Qt::AlignTop);
+    Command13 = new QPushButton(caption("Anazitisi"), panel);
+    // The paste button's caption is the same in every language.
+    Command22 = new QPushButton(QStringLiteral("Clipboard"), panel);
+    layout->addWidget(Command13, 1, 0);
+    layout->addWidget(Command22, 1, 1);
+    Label9 = new QLabel(QString(NoOwnPictureCaption), panel);
+    Label9->setFont(QFont(QStringLiteral("Courier New")));
+    Label9->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(Label9, 2, 0, 1, 2);
+    layout->setRowStretch(3, 1);
+    layout->setColumnStretch(2, 1);
+    connect(Command13, &QPushButton::clicked, this, [this] { Command13_Click(); });
+    connect(Command22, &QPushButton::clicked, this, [this] { Command22_Click(); });
+}
+
+void Form8::buildPicturePage(QWidget* page) {
+    auto* layout = new QGridLayout(page);
+    auto* sourceBox = new QGroupBox(page);
+    auto* source = new QVBoxLayout(sourceBox);
+    auto* sourceGroup = new QButtonGroup(page);
+    const char* sourceKeys[] = {"Korbel", "Arxeio"};
+    for (int i = 0; i < 2; ++i) {
+        Option4[i] = new QRadioButton(caption(sourceKeys[i]), sourceBox);
+        sourceGroup->addButton(Option4[i], i);
+        source->addWidget(Option4[i]);
+    }
+    Option4[0]->setChecked(true);
+    connect(sourceGroup, &QButtonGroup::idToggled, this, [this](int i, bool on) {
+        if (on)
+            Option4_Click(i);
+    });
+    layout->addWidget(sourceBox, 0, 0);
+
+    // The position choice: a cross of five captionless buttons.
+    auto* positionBox = new QGroupBox(caption("Thesi"), page);
+    auto* cross = new QGridLayout(positionBox);
+    auto* positionGroup = new QButtonGroup(page);
+    const QPoint places[] = {{1, 1}, {1, 0}, {0, 1}, {1, 2}, {2, 1}}; // column, row
+    for (int i = 0; i < 5; ++i) {
+        Option3[i] = new QRadioButton(positionBox);
+        positionGroup->addButton(Option3[i], i);
+        cross->addWidget(Option3[i], places[i].y(), places[i].x());
+    }
+    Option3[0]->setChecked(true);
+    connect(positionGroup, &QButtonGroup::idClicked, this, [this](int i) { Option3_Click(i); });
+    layout->addWidget(positionBox, 1, 0);
+
+    Image4 = new QLabel(page);
+    const int side = TwipsToPixels(PictureCanvasTwips);
+    Image4->setFixedSize(side, side);
+    Image4->setFrameShape(QFrame::Box);
+    layout->addWidget(Image4, 0, 1, 2, 1, Qt::AlignLeft | Qt::AlignTop);
+    layout->setRowStretch(2, 1);
+    layout->setColumnStretch(2, 1);
+}
+
 void Form8::buildCuttingListPage(QWidget* page) {
     auto* column = new QVBoxLayout(page);
 
     auto* variants = new QGridLayout;
-    for (int v = 0; v < 9; ++v) {
+    variants->addWidget(new QLabel(caption("Parallages"), page), 0, 0);
+    for (int v = 0; v < VariantCount; ++v) {
         Text10[v] = new QLineEdit(page);
+        Text10[v]->setMaxLength(VariantNameWidth);
+        Text10[v]->installEventFilter(this);
         Check1[v] = new QCheckBox(page);
-        variants->addWidget(Text10[v], 0, v);
-        variants->addWidget(Check1[v], 1, v);
+        variants->addWidget(Text10[v], 0, v + 1);
+        variants->addWidget(Check1[v], 1, v + 1);
     }
+    Text10[0]->setText(QStringLiteral("Basic"));
     column->addLayout(variants);
 
     auto* editor = new QHBoxLayout;
@@ -281,6 +392,14 @@ void Form8::buildHardwarePage(QWidget* page) {
     }
     accessoryLists->addStretch();
     grid->addLayout(accessoryLists, 1, 0, 1, 2);
+    // The short names of the variants, as the accessory columns head them.
+    auto* shortNames = new QHBoxLayout;
+    for (int v = 0; v < VariantCount; ++v) {
+        Label7[43 + v] = new QLabel(QStringLiteral("C1"), page);
+        shortNames->addWidget(Label7[43 + v]);
+    }
+    shortNames->addStretch();
+    accessoryLists->insertLayout(0, shortNames);
 
     // Frame9(2) chooses the hardware; Frame9(0) holds the properties of the
     // declared item; Frame9(1) covers the size options of a per-unit item.
@@ -310,6 +429,16 @@ void Form8::buildHardwarePage(QWidget* page) {
     properties->addWidget(Combo14[3], 2, 2);
     Label7[38] = new QLabel(caption("Temaxia"), Frame9[0]);
     properties->addWidget(Label7[38], 3, 0);
+    // The pieces of each variant, under the variant's name.
+    auto* pieces = new QGridLayout;
+    for (int v = 0; v < VariantCount; ++v) {
+        Label7[26 + v] = new QLabel(caption("temaxia"), Frame9[0]);
+        Text14[v] = new QLineEdit(Frame9[0]);
+        Text14[v]->setAutoFillBackground(true);
+        pieces->addWidget(Label7[26 + v], 0, v);
+        pieces->addWidget(Text14[v], 1, v);
+    }
+    properties->addLayout(pieces, 4, 0, 1, 3);
     Frame9[1] = new QGroupBox(Frame9[0]);
     Frame9[1]->setVisible(false);
     grid->addWidget(Frame9[0], 2, 1);
@@ -329,6 +458,9 @@ void Form8::Form_Load() {
     Figures->LayOut();
     SupplierTable = SupplierTableForCategory(mailbox_.CategoryCode());
     Figures->LoadDesignerCompanies();
+
+    Picture5->Canvas().Cls();
+    showThumbnail();
 
     SSTab1->setCurrentIndex(0);
     SSTab1->setVisible(true);
@@ -410,6 +542,7 @@ void Form8::Option1_Click(int index) {
             Combo7_Click();
         }
         Command5_Click();
+        ShowVariantColumns();
         Command4[0]->setFocus();
         Text1->setFocus();
     } else if (index == 2) {
@@ -440,12 +573,16 @@ void Form8::LoadConstruction() {
             request.icon = MessageIcon::Exclamation;
             ShowMessage(this, request);
         }
+        ShowVariantColumns();
+        Image5_Click(1);
         return;
     }
     const int id = *OpenedConstructionId;
     drawCanvas(ShowSharedConstruction(this, sharedBoxes(), {Frame3, Image2, Command8[0]}, Editor,
                                       ReadSharedConstruction(*row, id), id,
                                       mailbox_.CategoryCode()));
+    ShowVariantColumns();
+    Image5_Click(1);
 }
 
 SharedConstructionBoxes Form8::sharedBoxes() const {
@@ -454,6 +591,166 @@ SharedConstructionBoxes Form8::sharedBoxes() const {
 
 void Form8::Combo7_Click() {
     Figures->ShowCompanySeries();
+}
+
+// ------------------------------------------------------- tabs and variants
+
+void Form8::SSTab1_Click() {
+    for (QLineEdit* editor : {txEdit, txEdi2})
+        if (editor)
+            editor->hide();
+}
+
+void Form8::Text10_LostFocus(int index) {
+    if (index < 0 || index >= VariantCount)
+        return;
+    ShowVariantColumns();
+    Image5_Click(1);
+}
+
+bool Form8::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusOut) {
+        for (int v = 0; v < VariantCount; ++v)
+            if (watched == Text10[v])
+                Text10_LostFocus(v);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Form8::ShowVariantColumns() {
+    std::array<QString, VariantCount> names;
+    for (int v = 0; v < VariantCount; ++v)
+        names[v] = Text10[v]->text();
+    const auto views = ViewOfVariants(names);
+    const QColor white(255, 255, 255);
+    const QColor buttonFace = palette().color(QPalette::Button);
+
+    // Recolouring cell by cell would repaint the cutting list each time; the
+    // current cell stays where the user left it.
+    MSFlexGrid2->setUpdatesEnabled(false);
+    for (int v = 0; v < VariantCount; ++v) {
+        const VariantView& view = views[v];
+        const int c = CuttingListVariantColumn(v);
+        MSFlexGrid3->setTextMatrix(0, c, view.name);
+        Check1[v]->setText(view.name);
+        Check1[v]->setEnabled(view.named);
+        Label7[26 + v]->setText(view.name);
+        Label7[43 + v]->setText(view.shortName);
+        for (FlexGrid* accessories : MSFlexGrid4) {
+            const int column = AccessoryVariantColumn(v);
+            accessories->setColWidth(column,
+                                     view.named ? NamedAccessoryColumnTwips : UnnamedColumnTwips);
+            if (view.named)
+                accessories->setTextMatrix(0, column, view.shortName);
+        }
+        QPalette boxPalette = Text14[v]->palette();
+        boxPalette.setColor(QPalette::Base, view.named ? white : buttonFace);
+        Text14[v]->setPalette(boxPalette);
+        const QColor& colour = view.named ? white : buttonFace;
+        for (int r = 0; r < MSFlexGrid2->Rows(); ++r) {
+            MSFlexGrid2->setCellBackColor(r, c, colour);
+            MSFlexGrid2->setCellBackColor(r, c + 1, colour);
+        }
+    }
+    MSFlexGrid2->setUpdatesEnabled(true);
+}
+
+void Form8::Image5_Click(int index) {
+    for (QCheckBox* box : Check1)
+        if (box->isEnabled())
+            box->setChecked(index == 1);
+}
+
+// ----------------------------------------------------------------- picture
+
+void Form8::Option2_Click(int index) {
+    const bool own = index != 0;
+    Frame6[1]->setVisible(own);
+    Frame6[0]->setVisible(!own);
+    showThumbnail();
+    const int mirror = own ? 1 : 0;
+    if (!Option4[mirror]->isChecked())
+        Option4[mirror]->setChecked(true);
+}
+
+void Form8::Option4_Click(int index) {
+    const int mirror = index != 0 ? 1 : 0;
+    if (!Option2[mirror]->isChecked())
+        Option2[mirror]->setChecked(true);
+}
+
+void Form8::Option3_Click(int index) {
+    if (index >= 0 && index < static_cast<int>(Option3.size()))
+        Option3Choice = static_cast<quint8>(index);
+}
+
+void Form8::showThumbnail() {
+    QImage picture;
+    if (Option2[1]->isChecked()) {
+        picture = Picture5->Canvas().Image();
+    } else {
+        Picture3.Resize(
+            QSize(TwipsToPixels(PictureCanvasTwips), TwipsToPixels(PictureCanvasTwips)));
+        DrawFrame(Picture3, Editor.Model, App().Drawing);
+        DrawConstruction(Picture3, Editor.Model, App().Drawing, App().DataPath);
+        picture = Picture3.Image();
+    }
+    Image4->setPixmap(QPixmap::fromImage(picture).scaled(Image4->size(), Qt::KeepAspectRatio));
+}
+
+void Form8::showOwnPicture(const QImage& picture, PictureSource source) {
+    const QImage box = PaintOwnPicture(picture, source, Picture5->width());
+    ImageCanvas& canvas = Picture5->Canvas();
+    canvas.Cls();
+    canvas.PaintPicture(box, 0, 0, PixelsToTwips(box.width()), PixelsToTwips(box.height()));
+    Picture5->Refresh();
+    showThumbnail();
+}
+
+void Form8::Command13_Click() {
+    const QString before = Label9->text();
+    QString path;
+    if (before.startsWith(HandedOverMark)) {
+        path = before.mid(1);
+    } else {
+        OpenFileRequest request;
+        request.title = QStringLiteral("Search picture");
+        request.folder = QDir(App().DataPath).filePath(PictureFolder);
+        request.filter = QStringLiteral("Picture File (jpg, bmp) (*.jpg *.bmp)");
+        const std::optional<QString> chosen = ChooseOpenFile(this, request);
+        if (!chosen || VbTrim(*chosen).isEmpty())
+            return;
+        path = VbTrim(*chosen);
+    }
+    Result<QImage> picture = ReadOwnPicture(path);
+    if (!picture) {
+        // A path whose picture is not shown must not be stored; a handed-over
+        // one stays a plain path, never a "^" that a save would store.
+        Label9->setText(before.startsWith(HandedOverMark) ? before.mid(1) : before);
+        MessageRequest request;
+        request.text =
+            Translate(QStringLiteral("Adynati anagnosi eikonas")) + u'\n' + picture.errorMessage();
+        request.title = Translate(QStringLiteral("Prosoxi"));
+        request.icon = MessageIcon::Exclamation;
+        ShowMessage(this, request);
+        return;
+    }
+    Label9->setText(path);
+    PastedPicture.reset();
+    showOwnPicture(*picture, PictureSource::File);
+}
+
+void Form8::Command22_Click() {
+    Picture5->Canvas().Cls();
+    const QImage pasted = QGuiApplication::clipboard()->image();
+    if (pasted.isNull()) {
+        PastedPicture.reset();
+        Picture5->Refresh();
+        showThumbnail();
+        return;
+    }
+    PastedPicture = pasted;
+    showOwnPicture(pasted, PictureSource::Clipboard);
 }
 
 void Form8::Picture1_MouseMove(double x, double y) {

@@ -14,7 +14,11 @@
 
 #include "designer/canvas_editor.h"
 #include "designer/designer_shared_view.h"
+#include "drawing/image_canvas.h"
+#include "special/special_designer_picture.h"
+#include "special/special_designer_variants.h"
 
+#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -30,6 +34,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
 class QTabWidget;
 class FlexGrid;
 class QTableWidget;
@@ -84,6 +89,19 @@ public:
     void Command12_Click();         // price list
     void Combo7_Click();            // company chosen: its series grid
 
+    // Tabs and variants.
+    void SSTab1_Click();
+    void Text10_LostFocus(int index);
+    void ShowVariantColumns();
+    void Image5_Click(int index); // 1 ticks every available variant box, 0 clears them
+
+    // The picture: drawing or own picture, and the position choice.
+    void Option2_Click(int index);
+    void Option4_Click(int index);
+    void Option3_Click(int index);
+    void Command13_Click(); // choose the own picture's file
+    void Command22_Click(); // paste the own picture
+
     // Controls, by their design names.
     QTabWidget* SSTab1 = nullptr;
     QLineEdit* Text1 = nullptr; // description
@@ -130,8 +148,28 @@ public:
     QComboBox* Combo5 = nullptr;
     QComboBox* Combo6 = nullptr;
     std::array<QComboBox*, 2> Combo9{};
-    std::array<QLineEdit*, 9> Text10{}; // variant names
-    std::array<QCheckBox*, 9> Check1{};
+    std::array<QLineEdit*, VariantCount> Text10{}; // variant names
+    std::array<QCheckBox*, VariantCount> Check1{};
+    // The floating cell editors of the cutting list and of the accessory
+    // grids; a tab switch hides them.
+    QLineEdit* txEdit = nullptr;
+    QLineEdit* txEdi2 = nullptr;
+
+    // Drawing or own picture: Option2 beside the panels, Option4 on the
+    // picture tab; they mirror each other.
+    std::array<QRadioButton*, 2> Option2{};
+    std::array<QRadioButton*, 2> Option4{};
+    std::array<QRadioButton*, 5> Option3{}; // centre, up, left, down, right
+    QLabel* Label9 = nullptr;               // the own picture's path, "-" without one
+    CanvasWidget* Picture5 = nullptr;       // the own picture, fitted
+    QLabel* Image4 = nullptr;               // thumbnail of the chosen source
+    QPushButton* Command13 = nullptr;
+    QPushButton* Command22 = nullptr;
+    // The drawing as the save renders it.
+    ImageCanvas Picture3;
+    // A pasted picture, whole, until the construction is saved; a chosen
+    // file replaces it.
+    std::optional<QImage> PastedPicture;
 
     // Accessories and hardware declaration.
     std::array<FlexGrid*, 2> MSFlexGrid4{};
@@ -141,12 +179,14 @@ public:
     std::array<QComboBox*, 4> Combo14{};
     std::array<QGroupBox*, 3> Frame9{};
     std::array<QCheckBox*, 3> Check3{};
+    std::array<QLineEdit*, VariantCount> Text14{}; // hardware pieces per variant
     FlexGrid* MSFlexGrid3 = nullptr;
     // Only the labels that the window's handlers address are made.
     std::array<QLabel*, 52> Label7{};
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Form_Load();
@@ -157,6 +197,10 @@ private:
     void buildDrawingPage(QWidget* page);
     void buildCuttingListPage(QWidget* page);
     void buildHardwarePage(QWidget* page);
+    void buildPicturePage(QWidget* page);
+    void buildOwnPicturePanel(QFrame* panel);
+    void showOwnPicture(const QImage& picture, PictureSource source);
+    void showThumbnail();
     void drawCanvas(CanvasRedraw redraw);
     void showPreviews();
     void resizeCanvas(long widthTwips);

@@ -11,8 +11,8 @@ TEST(Parameters, BadIdOrKindRunsNoQuery) {
     EXPECT_EQ(GetParameter(db, 0, IntegerParameter).toInt(), -1);
     EXPECT_EQ(GetParameter(db, 5, 7).toInt(), -1);
     EXPECT_EQ(GetParameter(db, 5, 0).toInt(), -1);
-    EXPECT_TRUE(SetParameter(db, -2, IntegerParameter, 4));
-    EXPECT_TRUE(SetParameter(db, 3, 9, 4));
+    EXPECT_FALSE(SetParameter(db, -2, IntegerParameter, 4));
+    EXPECT_FALSE(SetParameter(db, 3, 9, 4));
     EXPECT_EQ(db.statementsPrepared(), before);
 }
 
@@ -33,11 +33,36 @@ TEST(Parameters, SetParameterOverwritesAnExistingRowAndNeverCreatesOne) {
     EXPECT_TRUE(SetParameter(db, 50, Text250Parameter, QStringLiteral("names")));
     EXPECT_EQ(GetParameter(db, 50, Text250Parameter).toString(), QStringLiteral("names"));
 
-    EXPECT_TRUE(SetParameter(db, 77, Text250Parameter, QStringLiteral("x")));
+    // A missing row is a failure, not a silent success.
+    EXPECT_FALSE(SetParameter(db, 77, Text250Parameter, QStringLiteral("x")));
     auto count = db.selectFirst(QStringLiteral("select count(*) from pm_keimeno250 where ID=77"));
     ASSERT_TRUE(count);
     EXPECT_EQ((**count)[0].toInt(), 0);
     EXPECT_EQ(GetParameter(db, 77, Text250Parameter).toInt(), -1);
+}
+
+TEST(Parameters, SetParameterRefusesATextLongerThanItsField) {
+    TempDataFolder folder;
+    const Database& db = folder.app().ParameterConnection;
+    struct Case {
+        int id;
+        int kind;
+        int width;
+    };
+    for (const Case& c : {Case{1, Text20Parameter, 20}, Case{50, Text250Parameter, 250}}) {
+        const QString before = GetParameter(db, c.id, c.kind).toString();
+        EXPECT_FALSE(SetParameter(db, c.id, c.kind, QString(c.width + 1, u'7'))) << c.kind;
+        EXPECT_EQ(GetParameter(db, c.id, c.kind).toString(), before) << c.kind;
+        EXPECT_TRUE(SetParameter(db, c.id, c.kind, QString(c.width, u'7'))) << c.kind;
+        EXPECT_EQ(GetParameter(db, c.id, c.kind).toString(), QString(c.width, u'7')) << c.kind;
+    }
+}
+
+TEST(Parameters, AFailedUpdateIsReported) {
+    TempDataFolder folder;
+    const Database& db = folder.app().ParameterConnection;
+    ASSERT_TRUE(db.execute(QStringLiteral("drop table pm_integer")));
+    EXPECT_FALSE(SetParameter(db, 1, IntegerParameter, 2));
 }
 
 TEST(Parameters, AMissingTableIsReportedToTheCaller) {

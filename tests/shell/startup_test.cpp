@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 // Size and modification time of every file below a folder.
@@ -56,6 +57,131 @@ TEST(Startup, FirstStartCreatesEverythingAndASecondStartChangesNothing) {
     const auto before = snapshot(data);
     ASSERT_TRUE(PrepareDataFolder(data, TestPassword));
     EXPECT_EQ(snapshot(data), before);
+}
+
+// A first start killed while it wrote the databases leaves temporary files
+// (here a half-written one) and no database: the next start writes them all.
+// Killed while it renamed them, it leaves some databases and the complete
+// temporary files of the rest: the next start finishes the renaming.
+TEST(Startup, AFirstStartKilledBetweenTheDatabasesStartsNextTime) {
+    {
+        QTemporaryDir root;
+        const QString data = root.path() + QStringLiteral("/dataloc");
+        QDir().mkpath(data);
+        QFile half(data + QStringLiteral("/techres.mdb.firststart"));
+        ASSERT_TRUE(half.open(QIODevice::WriteOnly));
+        half.write(QByteArray(1000, 'x'));
+        half.close();
+        ASSERT_TRUE(PrepareDataFolder(data, TestPassword));
+        EXPECT_EQ(QDir(data).entryList({QStringLiteral("*.firststart")}), QStringList());
+        AppState app;
+        auto started = StartApplication(app, root.path() + QStringLiteral("/bin"), TestPassword);
+        EXPECT_TRUE(started) << started.errorMessage().toStdString();
+    }
+    {
+        TempDataFolder folder(false);
+        const QString data = folder.dataPath();
+        for (const char* file : {"vantra.mdb", "stuff.mdb"}) {
+            const QString name = data + u'/' + QString::fromUtf8(file);
+            ASSERT_TRUE(QFile::rename(name, name + QStringLiteral(".firststart")));
+        }
+        {
+            // Marks the file the renaming must keep rather than write again.
+            auto db = Database::open(data + QStringLiteral("/vantra.mdb.firststart"), TestPassword);
+            ASSERT_TRUE(db);
+            ASSERT_TRUE(db->execute(
+                QStringLiteral("insert into Kufomata (Katigoria, Perigrafi) values (3, 'kept')")));
+        }
+        ASSERT_TRUE(PrepareDataFolder(data, TestPassword));
+        EXPECT_EQ(QDir(data).entryList({QStringLiteral("*.firststart")}), QStringList());
+        AppState app;
+        auto started = StartApplication(app, folder.appPath(), TestPassword);
+        ASSERT_TRUE(started) << started.errorMessage().toStdString();
+        auto kept = app.MainConnection.selectFirst(
+            QStringLiteral("select count(*) from Kufomata where Perigrafi='kept'"));
+        ASSERT_TRUE(kept);
+        EXPECT_EQ((**kept)[0].toInt(), 1);
+    }
+}
+
+// An empty or foreign file opens like a database; the start checks the
+// tables and ends with a message that names the file once.
+TEST(Startup, AnEmptyOrForeignDatabaseIsReportedByName) {
+    TempDataFolder folder(false);
+    const QString main = folder.dataPath() + QStringLiteral("/vantra.mdb");
+    {
+        QFile empty(main);
+        ASSERT_TRUE(empty.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    }
+    AppState app;
+    auto started = StartApplication(app, folder.appPath(), TestPassword);
+    ASSERT_FALSE(started);
+    EXPECT_EQ(started.errorMessage().count(QStringLiteral("vantra.mdb")), 1)
+        << started.errorMessage().toStdString();
+    EXPECT_TRUE(started.errorMessage().contains(QStringLiteral("damaged")));
+    EXPECT_TRUE(started.errorMessage().contains(QStringLiteral("Kufomata")));
+
+    // A database of another program of ours is as foreign.
+    ASSERT_TRUE(QFile::remove(main));
+    ASSERT_TRUE(QFile::copy(folder.dataPath() + QStringLiteral("/stuff.mdb"), main));
+    AppState again;
+    started = StartApplication(again, folder.appPath(), TestPassword);
+    ASSERT_FALSE(started);
+    EXPECT_EQ(started.errorMessage().count(QStringLiteral("vantra.mdb")), 1);
+}
+
+TEST(Startup, ACorruptDatabaseIsCalledDamagedNotAWrongPassword) {
+    QTemporaryDir dir;
+    const QString path = dir.path() + QStringLiteral("/vantra.mdb");
+    {
+        auto db = Database::create(path, QString());
+        ASSERT_TRUE(db);
+        ASSERT_TRUE(db->execute(QStringLiteral("create table t (x text)")));
+    }
+    // Page 1 keeps its header; the list of tables behind it is overwritten.
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    file.seek(100);
+    file.write(QByteArray(200, '\xff'));
+    file.close();
+    auto opened = Database::open(path, QString());
+    ASSERT_FALSE(opened);
+    EXPECT_TRUE(opened.errorMessage().contains(QStringLiteral("damaged")))
+        << opened.errorMessage().toStdString();
+    EXPECT_FALSE(opened.errorMessage().contains(QStringLiteral("password")));
+}
+
+TEST(Startup, ADatabaseThatOpensReadOnlyIsToldAtStart) {
+    if (geteuid() == 0)
+        GTEST_SKIP() << "file permissions do not bind the superuser";
+    TempDataFolder folder(false);
+    const QString main = folder.dataPath() + QStringLiteral("/vantra.mdb");
+    ASSERT_TRUE(QFile::setPermissions(main, QFile::ReadOwner | QFile::ReadUser));
+    AppState app;
+    auto started = StartApplication(app, folder.appPath(), TestPassword);
+    ASSERT_TRUE(started) << started.errorMessage().toStdString();
+    const auto warning = ReadOnlyWarning(*started);
+    ASSERT_TRUE(warning);
+    EXPECT_TRUE(warning->text.contains(main));
+    EXPECT_FALSE(warning->text.contains(QStringLiteral("stuff.mdb")));
+}
+
+TEST(Startup, ALanguageOutsideTheKnownLanguagesIsGreek) {
+    const std::pair<int, int> cases[] = {{0, 1},   {-1, 1}, {12, 1}, {13, 1},
+                                         {255, 1}, {2, 2},  {11, 11}};
+    for (const auto& [parameter, index] : cases)
+        EXPECT_EQ(LanguageIndexFromParameter(parameter), index) << parameter;
+
+    // A missing parameter row reads as -1.
+    TempDataFolder folder(false);
+    {
+        auto db = Database::open(folder.dataPath() + QStringLiteral("/techres.mdb"), TestPassword);
+        ASSERT_TRUE(db);
+        ASSERT_TRUE(db->execute(QStringLiteral("delete from pm_integer where ID=11")));
+    }
+    AppState app;
+    ASSERT_TRUE(StartApplication(app, folder.appPath(), TestPassword));
+    EXPECT_EQ(app.LanguageIndex, 1);
 }
 
 TEST(Startup, LocalModeOpensTheThreeDatabasesOfTheDataFolder) {

@@ -74,3 +74,34 @@ TEST(NumberText, RoundingRulesEachHaveOneHome) {
     EXPECT_EQ(ParseDecimal(QStringLiteral("12.5")), 12.5);
     EXPECT_EQ(ParseDecimal(QStringLiteral("x")), std::nullopt);
 }
+
+// Prices and figures of every size a stored field holds format exactly: no
+// correction creeps in as the value grows.
+TEST(NumberText, LargeValuesFormatExactly) {
+    struct Case {
+        double value;
+        const char* pattern;
+        const char* text;
+    };
+    const Case cases[] = {
+        {4999999.99, "0000000.00", "4999999,99"},
+        {12345678.9, "0000000.00", "12345678,90"},
+        {500000000, "0", "500000000"},
+        {9999999999.99, "0000000.00", "9999999999,99"},
+        {9999999999.995, "0000000.00", "10000000000,00"},
+        {1e10, "0000000.00", "10000000000,00"},
+        {1234567.005, "0000000.00", "1234567,01"}, // a half as written goes up
+        {-4999999.99, "0000000.00", "-4999999,99"},
+        {0.005, "0.00", "0,01"},
+        {-0.004, "0.00", "0,00"}, // nothing left to be negative
+        {999.995, "000.00", "1000,00"},
+        {99999, "00000", "99999"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FormatPattern(c.value, QString::fromLatin1(c.pattern)),
+                  QString::fromLatin1(c.text))
+            << c.value;
+    EXPECT_EQ(RoundHalfAwayFromZero(4999999.99, 2), 4999999.99);
+    EXPECT_EQ(RoundHalfAwayFromZero(500000000, 0), 500000000);
+    EXPECT_EQ(RoundHalfAwayFromZero(-2.5, 0), -3);
+}

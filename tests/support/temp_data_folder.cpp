@@ -15,8 +15,8 @@ QString templateFolder() {
     static bool made = false;
     if (!made) {
         made = true;
-        const Status s =
-            PrepareDataFolder(folder.path() + QStringLiteral("/dataloc"), TestPassword);
+        const Status s = PrepareDataFolder(folder.path() + QStringLiteral("/dataloc"), TestPassword,
+                                           FirstStartExamples::Leave);
         if (!s)
             ADD_FAILURE() << s.error().message.toStdString();
     }

@@ -1,0 +1,59 @@
+#include "special/special_designer_picture.h"
+
+#include "shell/data_folder.h"
+#include "shell/number_text.h"
+#include "shell/twips.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QPainter>
+
+PictureFit FitPicture(double width, double height, double boxWidth, double boxHeight,
+                      PictureSource source) {
+    if (width <= 0 || height <= 0)
+        return {};
+    const auto side = [source](double product, double divisor) {
+        if (source == PictureSource::File)
+            return static_cast<double>(RoundHalfEven(product / divisor));
+        return static_cast<double>(static_cast<float>(product / divisor));
+    };
+    if (height <= width)
+        return {boxWidth, side(height * boxWidth, width)};
+    return {side(width * boxHeight, height), boxHeight};
+}
+
+QString ResolveOwnPicturePath(const QString& stored, const QString& dataPath) {
+    if (stored.isEmpty())
+        return {};
+    if (QFileInfo(stored).isFile())
+        return stored;
+    QString name = stored;
+    name.replace(u'\\', u'/');
+    name = name.section(u'/', -1);
+    if (name.isEmpty())
+        return {};
+    return FindFileIgnoringCase(QDir(dataPath).filePath(PictureFolder), name);
+}
+
+Result<QImage> ReadOwnPicture(const QString& path) {
+    QImageReader reader(path);
+    QImage picture = reader.read();
+    if (picture.isNull())
+        return Error{path + u'\n' + reader.errorString()};
+    return picture;
+}
+
+QImage PaintOwnPicture(const QImage& picture, PictureSource source, int boxPixels) {
+    QImage box(boxPixels, boxPixels, QImage::Format_RGB32);
+    box.fill(Qt::white);
+    const double boxTwips = PixelsToTwips(boxPixels);
+    const PictureFit fit = FitPicture(PixelsToTwips(picture.width()),
+                                      PixelsToTwips(picture.height()), boxTwips, boxTwips, source);
+    if (fit.width <= 0 || fit.height <= 0)
+        return box;
+    QPainter painter(&box);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(0, 0, fit.width / TwipsPerPixel, fit.height / TwipsPerPixel), picture);
+    return box;
+}
