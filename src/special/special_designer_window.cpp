@@ -373,6 +373,7 @@ void Form8::buildCuttingListPage(QWidget* page) {
 
     MSFlexGrid2 = makeGrid(page, 1, CuttingListColumnCount);
     column->addWidget(MSFlexGrid2, 1);
+    buildCuttingListEditor(page, column, editor);
 }
 
 void Form8::buildHardwarePage(QWidget* page) {
@@ -457,6 +458,7 @@ void Form8::Form_Load() {
     Figures->LayOut();
     SupplierTable = SupplierTableForCategory(mailbox_.CategoryCode());
     Figures->LoadDesignerCompanies();
+    keepHeadCompanies();
 
     Picture5->Canvas().Cls();
     showThumbnail();
@@ -590,6 +592,7 @@ SharedConstructionBoxes Form8::sharedBoxes() const {
 
 void Form8::Combo7_Click() {
     Figures->ShowCompanySeries();
+    LoadProfileSeries();
 }
 
 // ------------------------------------------------------- tabs and variants
