@@ -52,6 +52,15 @@ double figure(const QVariant& value) {
 } // namespace
 
 Result<ConstructionRow> LoadConstructionRow(const Database& db, int id) {
+    auto found = FindConstructionRow(db, id);
+    if (!found)
+        return found.error();
+    if (!found->has_value())
+        return Error{QStringLiteral("construction %1 does not exist").arg(id)};
+    return std::move(**found);
+}
+
+Result<std::optional<ConstructionRow>> FindConstructionRow(const Database& db, int id) {
     auto found = db.selectFirst(
         QStringLiteral(
             "SELECT Katigoria, Perigrafi, Kodekf, NumTxt1, NumTxt2, NumGen1, NumGen2, "
@@ -61,7 +70,7 @@ Result<ConstructionRow> LoadConstructionRow(const Database& db, int id) {
     if (!found)
         return found.error();
     if (!found->has_value())
-        return Error{QStringLiteral("construction %1 does not exist").arg(id)};
+        return std::optional<ConstructionRow>();
     const Row& r = **found;
     ConstructionRow row;
     row.Katigoria = r[0].toInt();
@@ -80,7 +89,7 @@ Result<ConstructionRow> LoadConstructionRow(const Database& db, int id) {
     row.Prosteta = text(r[13]);
     if (!r[14].isNull())
         row.AlloiTimos = text(r[14]);
-    return row;
+    return std::optional<ConstructionRow>(std::move(row));
 }
 
 Result<int> InsertConstructionRowInTransaction(const Database& db, const ConstructionRow& row) {
