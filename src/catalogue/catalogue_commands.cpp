@@ -9,9 +9,6 @@
 #include "shell/window_helpers.h"
 #include "special/special_designer_window.h"
 
-#include <QMdiArea>
-#include <QMdiSubWindow>
-
 #include <QTableWidget>
 
 namespace {
@@ -88,17 +85,12 @@ constexpr int DesignerTop = 300;
 constexpr int ColumnsToCentre = 7;
 
 // Puts a designer into the main window (as a subwindow when the catalogue is
-// one), sized and placed, and switches the catalogue off while it lives.
+// one), sized and placed within it, and switches the catalogue off while it
+// lives.
 template <class Designer> Designer* showDesigner(Form3& catalogue, const DesignerPlacement& place) {
     auto* designer = new Designer(catalogue.Mailbox());
     designer->setAttribute(Qt::WA_DeleteOnClose);
-    QWidget* frame = designer;
-    auto* catalogueFrame = qobject_cast<QMdiSubWindow*>(catalogue.parentWidget());
-    if (QMdiArea* area = catalogueFrame ? catalogueFrame->mdiArea() : nullptr) {
-        QMdiSubWindow* sub = area->addSubWindow(designer);
-        sub->setAttribute(Qt::WA_DeleteOnClose);
-        frame = sub;
-    }
+    QWidget* frame = HoldInSubWindow(designer, &catalogue);
     SwitchOffWhileOpen(&catalogue, designer);
     frame->resize(TwipsToPixels(place.width), TwipsToPixels(place.height));
     if (place.centred) {
@@ -107,6 +99,7 @@ template <class Designer> Designer* showDesigner(Form3& catalogue, const Designe
     } else {
         frame->move(0, 0);
     }
+    KeepInsideMdiArea(frame);
     frame->show();
     designer->show();
     return designer;

@@ -110,6 +110,7 @@ void Form3::buildSpecialBar() {
     paintBack(back, ButtonWhite);
     Option2[0] = back;
     connect(back, &QPushButton::clicked, this, [this] { Option2_Click(0); });
+    buildSpecialCategoryButtons();
     Frame5->hide();
 }
 
@@ -188,6 +189,7 @@ void Form3::buildCommandBar() {
 void Form3::Form_Load() {
     // The special categories' names are set before the translation; they are
     // already in the interface language.
+    LoadSpecialCategories();
     TranslateForm(this);
     // The window caption is composed from the translated category caption.
     Option1_Click(0);
@@ -349,6 +351,11 @@ void Form3::Option2_Click(int index) {
             Option2[1]->setChecked(false);
         Option1_Click(0);
         Frame5->hide();
+    } else if (index == 15) {
+        Frame6->show();
+        Frame6->raise();
+    } else if (index > 0 && index < 15) {
+        chooseSpecialCategory(index);
     }
 }
 

@@ -28,6 +28,7 @@ struct DesignerPlacement {
 };
 class QButtonGroup;
 class QFrame;
+class QLineEdit;
 class QPushButton;
 class QTableWidget;
 class XPButton;
@@ -69,6 +70,18 @@ public:
     // Option2(0) returns to the standard categories; 1..15 belong to the
     // special categories' bar.
     std::array<QPushButton*, 16> Option2{};
+    // The editor of the special categories' names and icons: Image1(k) the
+    // icon, Text1(k) the name of category 50 + k; Text1(0) is the "OK" box.
+    QFrame* Frame6 = nullptr;
+    std::array<QPushButton*, 15> Image1{};
+    std::array<QLineEdit*, 15> Text1{};
+    // The icon of each special category as the editor holds it.
+    std::array<int, 15> Label4{};
+    // The icon picker.
+    QFrame* FrRm1 = nullptr;
+    std::array<QPushButton*, 60> Im1{};
+    int IconEditIndex = 0;
+    int SpecialHighlightIndex = 0;
     QTableWidget* MSFlexGrid1 = nullptr;
     QFrame* Frame2 = nullptr;
     XPButton* Command1 = nullptr;
@@ -87,6 +100,13 @@ public:
     void LoadCatalogue(int category);
     void Option1_Click(int index);
     void Option2_Click(int index);
+    // The special categories: their names and icons, the editor and picker.
+    void LoadSpecialCategories();
+    void Text1_Click(int index);
+    void Image1_Click(int index);
+    void Im1_Click(int index);
+    void Image2_Click();
+    void FrRm1_Click();
     void MSFlexGrid1_Click();
     void MSFlexGrid1_DblClick();
     void Check1_Click();
@@ -117,6 +137,9 @@ protected:
 private:
     void buildCategoryBar();
     void buildSpecialBar();
+    void buildSpecialCategoryButtons();
+    void chooseSpecialCategory(int k);
+    void showSpecialCategories(const struct SpecialCategories& categories);
     void buildGrid();
     void buildCommandBar();
     QString categoryButtonCaption() const;

@@ -90,6 +90,13 @@ void SeriesFiguresPanel::LoadDesignerSeries() {
 }
 
 void SeriesFiguresPanel::ShowCompanySeries() {
+    // The editors stood over a row of the last company: left there, they
+    // would write into the new company's series. The keys go back to the
+    // company list rather than to a hidden editor.
+    const QWidget* focused = Combo7->window()->focusWidget();
+    MSFlexGrid5_Scroll();
+    if (focused == Text8[0] || focused == Text8[1])
+        Combo7->setFocus();
     MSFlexGrid5->hide();
     LoadDesignerSeries();
     if (Combo8->currentText().startsWith(QStringLiteral("***"))) {

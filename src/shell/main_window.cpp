@@ -57,10 +57,13 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
     column->addWidget(Picture1);
 
     MdiArea = new QMdiArea(client);
-    // The catalogue keeps its size whatever the panel above it takes; what
-    // does not fit is reached by scrolling.
+    // Windows are kept inside the area; a window moved past its edge by the
+    // user is still reached by scrolling.
     MdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     MdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // The area changes size with the main window and when the start panel
+    // goes; the catalogue follows it either way.
+    MdiArea->viewport()->installEventFilter(this);
     column->addWidget(MdiArea, 1);
     setCentralWidget(client);
 
@@ -121,6 +124,12 @@ void MDIForm1::resizeEvent(QResizeEvent* event) {
     MDIForm_Resize();
 }
 
+bool MDIForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (MdiArea && watched == MdiArea->viewport() && event->type() == QEvent::Resize)
+        MDIForm_Resize();
+    return QMainWindow::eventFilter(watched, event);
+}
+
 void MDIForm1::MDIForm_Resize() {
     // A maximised catalogue follows the frame by itself; a minimised one
     // stays an icon.
@@ -130,18 +139,24 @@ void MDIForm1::MDIForm_Resize() {
     if (isMinimized())
         return;
     // The minimum size itself is held by the window system through
-    // setMinimumSize; the catalogue follows the frame.
+    // setMinimumSize; the catalogue follows the frame, within the area the
+    // start panel and the status bar leave it.
     const int width = PixelsToTwips(this->width());
     const int height = PixelsToTwips(this->height());
     CatalogueFrame->resize(TwipsToPixels(width - CatalogueWidthInset),
                            TwipsToPixels(height - CatalogueHeightInset));
+    KeepInsideMdiArea(CatalogueFrame);
 }
 
 // Each start-panel button opens a new construction in the catalogue's
-// category, as the catalogue's own "new" does.
+// category: the standard designer in every standard category, the special
+// designer in a special one (a standard row would be stored in the columns
+// that hold the special designer's texts).
 void MDIForm1::Command2_Click(int) {
     Picture1->hide();
-    if (!Catalogue || !Catalogue->Command1->isEnabled())
+    // The designer is placed in the room the panel leaves.
+    centralWidget()->layout()->activate();
+    if (!Catalogue)
         return;
     DesignerPlacement place;
     place.width = 15000;

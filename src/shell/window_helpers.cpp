@@ -6,10 +6,14 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QSettings>
 #include <QTimer>
 #include <QWidget>
+
+#include <algorithm>
 
 int CenterOffset(int outerSize, int innerSize) {
     const long long difference = RoundHalfEven(double(outerSize) - double(innerSize));
@@ -72,6 +76,70 @@ void SwitchOffWhileOpen(QWidget* opener, QWidget* opened) {
         return;
     opener->setEnabled(false);
     new OpenerSwitch(opener, opened);
+}
+
+namespace {
+QMdiArea* mdiAreaHolding(QWidget* widget) {
+    for (QWidget* w = widget; w; w = w->parentWidget()) {
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(w))
+            return sub->mdiArea();
+    }
+    return nullptr;
+}
+
+// Closes the subwindow once the window it holds has gone, whichever way.
+class SubWindowCloser final : public QObject {
+public:
+    SubWindowCloser(QWidget* window, QMdiSubWindow* holder) : QObject(window), holder_(holder) {
+        window->installEventFilter(this);
+        // Queued, so that a subwindow destroying its own window is not
+        // closed again from inside its destructor.
+        connect(window, &QObject::destroyed, holder, &QWidget::close, Qt::QueuedConnection);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Close) {
+            // Whether the close went through is known only after the
+            // window's own handler ran.
+            QPointer<QWidget> window = static_cast<QWidget*>(watched);
+            QTimer::singleShot(0, holder_, [holder = holder_, window] {
+                if (holder && holder->isVisible() && (!window || !window->isVisible()))
+                    holder->close();
+            });
+        }
+        return false;
+    }
+
+private:
+    QPointer<QMdiSubWindow> holder_;
+};
+} // namespace
+
+QWidget* HoldInSubWindow(QWidget* window, QWidget* opener) {
+    QMdiArea* area = mdiAreaHolding(opener);
+    if (!window || !area)
+        return window;
+    QMdiSubWindow* holder = area->addSubWindow(window);
+    holder->setAttribute(Qt::WA_DeleteOnClose);
+    new SubWindowCloser(window, holder);
+    return holder;
+}
+
+QRect FitInside(const QRect& wanted, const QSize& area, const QSize& minimum) {
+    const QSize size(std::max(std::min(wanted.width(), area.width()), minimum.width()),
+                     std::max(std::min(wanted.height(), area.height()), minimum.height()));
+    const int left = std::max(0, std::min(wanted.x(), area.width() - size.width()));
+    const int top = std::max(0, std::min(wanted.y(), area.height() - size.height()));
+    return QRect(QPoint(left, top), size);
+}
+
+void KeepInsideMdiArea(QWidget* frame) {
+    auto* sub = qobject_cast<QMdiSubWindow*>(frame);
+    QMdiArea* area = sub ? sub->mdiArea() : nullptr;
+    if (!area || sub->isMaximized() || sub->isMinimized())
+        return;
+    frame->setGeometry(
+        FitInside(frame->geometry(), area->viewport()->size(), frame->minimumSizeHint()));
 }
 
 QString GetRegValue(QSettings& settings, const QString& valueName) {

@@ -3,6 +3,7 @@
 
 #include "shell/twips.h"
 
+#include <QRect>
 #include <QString>
 
 class QWidget;
@@ -23,6 +24,24 @@ void Pause(double seconds);
 // again however the opened window goes: a button, its close box, or its
 // destruction.
 void SwitchOffWhileOpen(QWidget* opener, QWidget* opened);
+
+// Puts a window of ours into the main window: into the MDI area that holds
+// the opener, as a subwindow with a close box, or on its own when the opener
+// stands outside one. Returns the frame to size and place (the subwindow, or
+// the window itself). However the window goes (its own buttons, the
+// subwindow's close box, its destruction), the subwindow that holds it
+// closes and goes with it, so no empty frame stays behind. Every window
+// opened into the main window goes through here.
+QWidget* HoldInSubWindow(QWidget* window, QWidget* opener);
+
+// The geometry a window asks for, kept inside an area: no larger than the
+// area (though never below the window's minimum) and moved in from the right
+// and bottom edges, never past the left and top ones.
+QRect FitInside(const QRect& wanted, const QSize& area, const QSize& minimum);
+
+// Keeps a frame inside the visible part of the MDI area that holds it; a
+// frame outside an MDI area is left as it is.
+void KeepInsideMdiArea(QWidget* frame);
 
 // The value "valueName" of the program's settings as text; "*error*" when the
 // settings cannot be read at all, empty when the value is not there.

@@ -253,7 +253,8 @@ TEST_F(CatalogueWindowTest, ButtonSixOpensTheSpecialBarAndItsReturnShowsCategory
     EXPECT_TRUE(form->Frame5->isVisible());
     EXPECT_EQ(form->Frame5->pos(), QPoint(0, 0));
     EXPECT_FALSE(form->Option1[0]->isChecked());
-    EXPECT_EQ(form->CategoryCode, QStringLiteral("4"));
+    // The bar chooses its first special category.
+    EXPECT_EQ(form->CategoryCode, QStringLiteral("51"));
 
     form->Option2_Click(0);
     EXPECT_FALSE(form->Frame5->isVisible());

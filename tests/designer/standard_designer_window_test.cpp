@@ -245,6 +245,22 @@ TEST_F(StandardDesignerWindow, EditingAFigureWritesExactlyItsMatrixEntry) {
     delete form;
 }
 
+TEST_F(StandardDesignerWindow, AnotherCompanyHidesTheEditorsSoTheyWriteNothingThere) {
+    auto form = open(1);
+    form->Combo7->setCurrentIndex(1);
+    clickGrid(*form, 2, 1);
+    ASSERT_FALSE(form->Text8[0]->isHidden());
+    form->Combo7->setCurrentIndex(0);
+    EXPECT_TRUE(form->Text8[0]->isHidden());
+    EXPECT_TRUE(form->Text8[1]->isHidden());
+    // What the user types next reaches no matrix entry.
+    EXPECT_NE(form->focusWidget(), form->Text8[0]);
+    if (QWidget* focused = form->focusWidget())
+        KeyClicks(focused, QStringLiteral("7"));
+    EXPECT_EQ(form->Label5[0], DefaultSeriesMatrix());
+    delete form;
+}
+
 TEST_F(StandardDesignerWindow, EnterMovesDownInTheSameColumnAndEscapeHides) {
     auto form = open(1);
     clickGrid(*form, 0, 2);

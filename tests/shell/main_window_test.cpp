@@ -1,9 +1,11 @@
 #include "catalogue/catalogue_window.h"
+#include "controls/xp_button.h"
 #include "designer/standard_designer_window.h"
 #include "shell/app_state.h"
 #include "shell/main_window.h"
 #include "shell/window_helpers.h"
 #include "shell/window_placement.h"
+#include "special/special_designer_window.h"
 
 #include "support/temp_data_folder.h"
 
@@ -12,6 +14,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
@@ -110,8 +113,12 @@ TEST(MainWindow, NeverShrinksBelowItsMinimumAndKeepsTheCatalogueInsideIt) {
         EXPECT_GE(window.height(), TwipsToPixels(11460));
         const int width = PixelsToTwips(window.width());
         const int height = PixelsToTwips(window.height());
+        // 300 twips narrower and 1000 lower than the main window, within the
+        // room the start panel and the status bar leave.
+        const QSize area = window.MdiArea->viewport()->size();
+        const QSize designed = twipsSize(width - 300, height - 1000);
         EXPECT_EQ(window.CatalogueFrame->pos(), QPoint(0, 0));
-        EXPECT_EQ(window.CatalogueFrame->size(), twipsSize(width - 300, height - 1000))
+        EXPECT_EQ(window.CatalogueFrame->size(), designed.boundedTo(area))
             << wanted.width() << "x" << wanted.height();
     }
     EXPECT_EQ(window.size(), QSize(1017, 1000));
@@ -154,4 +161,75 @@ TEST(MainWindow, AStartPanelButtonOpensANewStandardConstructionInAnMdiSubwindow)
     QApplication::processEvents();
     EXPECT_EQ(window.MdiArea->findChild<Form1*>(), nullptr);
     EXPECT_TRUE(window.Catalogue->isEnabled());
+}
+
+namespace {
+bool inside(const QWidget* frame, const QMdiArea* area) {
+    return QRect(QPoint(0, 0), area->viewport()->size()).contains(frame->geometry());
+}
+} // namespace
+
+// At the main window's minimum size, with the start panel shown, the
+// catalogue and the designers stand inside the area, and nothing scrolls.
+TEST(MainWindow, AtItsMinimumSizeTheCatalogueAndTheDesignersFitTheArea) {
+    TempDataFolder data;
+    MDIForm1 window;
+    window.show();
+    QApplication::processEvents();
+    ASSERT_EQ(window.size(), twipsSize(15255, 11460));
+    ASSERT_TRUE(window.Picture1->isVisible());
+    EXPECT_TRUE(inside(window.CatalogueFrame, window.MdiArea));
+    EXPECT_FALSE(window.MdiArea->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(window.MdiArea->horizontalScrollBar()->isVisible());
+
+    window.Catalogue->Command1_Click();
+    QApplication::processEvents();
+    Form1* designer = window.MdiArea->findChild<Form1*>();
+    ASSERT_NE(designer, nullptr);
+    auto* frame = qobject_cast<QMdiSubWindow*>(designer->parentWidget());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(inside(frame, window.MdiArea)) << frame->geometry().height();
+    EXPECT_GE(designer->height(), designer->minimumHeight());
+    EXPECT_FALSE(window.MdiArea->verticalScrollBar()->isVisible());
+    frame->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+
+    // Once the panel goes, the catalogue takes the room it leaves.
+    window.Command2_Click(0);
+    QApplication::processEvents();
+    frame = qobject_cast<QMdiSubWindow*>(window.MdiArea->findChild<Form1*>()->parentWidget());
+    EXPECT_TRUE(inside(frame, window.MdiArea));
+    EXPECT_EQ(window.CatalogueFrame->size(),
+              twipsSize(15255 - 300, 11460 - 1000).boundedTo(window.MdiArea->viewport()->size()));
+}
+
+// Every start-panel button opens a designer in new mode: the standard one in
+// every standard category, even where the catalogue's own "new" is off, and
+// the special one in a special category.
+TEST(MainWindow, StartPanelButtonsOpenTheDesignerOfTheCategoryInNewMode) {
+    TempDataFolder data;
+    MDIForm1 window;
+    window.show();
+    QApplication::processEvents();
+
+    window.Catalogue->Option1_Click(12);
+    ASSERT_FALSE(window.Catalogue->Command1->isEnabled());
+    window.Command2_Click(5);
+    Form1* standard = window.MdiArea->findChild<Form1*>();
+    ASSERT_NE(standard, nullptr);
+    EXPECT_EQ(standard->Option1, Form1::DesignerMode::New);
+    EXPECT_FALSE(window.Catalogue->isEnabled());
+    standard->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+    ASSERT_TRUE(window.Catalogue->isEnabled());
+
+    window.Catalogue->CurrentCategory = 53;
+    window.Catalogue->CategoryCode = QStringLiteral("53");
+    window.Command2_Click(0);
+    Form8* special = window.MdiArea->findChild<Form8*>();
+    ASSERT_NE(special, nullptr);
+    EXPECT_EQ(special->Option1, Form8::DesignerMode::New);
+    EXPECT_EQ(window.MdiArea->findChild<Form1*>(), nullptr);
 }
