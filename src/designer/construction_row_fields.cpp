@@ -63,7 +63,7 @@ void ApplyOpeningFlags(ConstructionModel& model, const QString& stored) {
 
 namespace {
 QString extrasField(const QString& text) {
-    return PadRightAt(FitToWidth(VbTrim(text), ExtrasTextWidth), ExtrasTextWidth);
+    return PadFieldAt(text, ExtrasTextWidth);
 }
 } // namespace
 

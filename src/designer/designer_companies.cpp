@@ -44,6 +44,11 @@ Result<QList<DesignerCompany>> LoadDesignerCompanies(const Database& db,
 
 Result<QList<DesignerSeries>> LoadDesignerSeries(const Database& db, const QString& supplierTable,
                                                  int companyId) {
+    return LoadNamedSeries(db, supplierTable, companyId, SeriesNameFromRecord);
+}
+
+Result<QList<DesignerSeries>> LoadNamedSeries(const Database& db, const QString& supplierTable,
+                                              int companyId, SeriesNameRule nameOf) {
     if (!isSupplierTable(supplierTable))
         return unknownTable(supplierTable);
     // Every column is read, so that a table lacking some series columns
@@ -66,7 +71,7 @@ Result<QList<DesignerSeries>> LoadDesignerSeries(const Database& db, const QStri
         const auto column = columnOf.constFind(QStringLiteral("seira%1").arg(n));
         if (column == columnOf.constEnd())
             continue;
-        const QString name = SeriesNameFromRecord(statement->column(*column));
+        const QString name = nameOf(statement->column(*column));
         if (!name.isEmpty())
             series.append({n, name});
     }

@@ -43,3 +43,9 @@ Result<QList<DesignerCompany>> LoadDesignerCompanies(const Database& db,
 // that is missing or holds no name is skipped. An unknown company has none.
 Result<QList<DesignerSeries>> LoadDesignerSeries(const Database& db, const QString& supplierTable,
                                                  int companyId);
+
+// The same read with the reader's own rule for the name of a series column
+// (an empty name skips the column).
+using SeriesNameRule = QString (*)(const QVariant& column);
+Result<QList<DesignerSeries>> LoadNamedSeries(const Database& db, const QString& supplierTable,
+                                              int companyId, SeriesNameRule nameOf);

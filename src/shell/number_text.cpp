@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
+#include <optional>
 #include <string>
 
 long long RoundHalfEven(double value) {
@@ -47,6 +49,29 @@ std::string roundedMagnitude(double value, int decimals) {
     return result;
 }
 
+// The magnitude scaled by 10^decimals and rounded, when the scaled double
+// lies clearly away from a half: its digits are then those that rounding the
+// decimal text gives, found without writing the text. Price tables format
+// hundreds of thousands of cells at once, and nearly all take this way.
+std::optional<unsigned long long> clearlyRounded(double magnitude, int decimals) {
+    static constexpr double powers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+    if (decimals < 0 || decimals > 9)
+        return std::nullopt;
+    const double scaled = magnitude * powers[decimals];
+    // Below 10^12 the double's error is far under the margin kept from a half.
+    if (!(scaled < 1e12))
+        return std::nullopt;
+    const double below = std::floor(scaled);
+    const double fraction = scaled - below;
+    if (std::fabs(fraction - 0.5) < 1e-3)
+        return std::nullopt;
+    return static_cast<unsigned long long>(below) + (fraction > 0.5 ? 1 : 0);
+}
+
+double powerOfTen(int exponent) {
+    return std::pow(10.0, exponent);
+}
+
 bool allZeros(const std::string& digits) {
     return digits.find_first_not_of("0.") == std::string::npos;
 }
@@ -55,6 +80,8 @@ bool allZeros(const std::string& digits) {
 double RoundHalfAwayFromZero(double value, int decimals) {
     if (!std::isfinite(value))
         return value;
+    if (const auto scaled = clearlyRounded(std::fabs(value), decimals))
+        return std::copysign(double(*scaled) / powerOfTen(decimals), value);
     const double magnitude = std::strtod(roundedMagnitude(value, decimals).c_str(), nullptr);
     return std::copysign(magnitude, value);
 }
@@ -62,6 +89,30 @@ double RoundHalfAwayFromZero(double value, int decimals) {
 QString FormatFixed(double value, int intDigits, int fracDigits) {
     if (!std::isfinite(value))
         return QString::number(value);
+    const auto scaled = clearlyRounded(std::fabs(value), fracDigits);
+    if (scaled && intDigits <= 20) {
+        char16_t buffer[40];
+        char16_t* const end = buffer + std::size(buffer);
+        char16_t* at = end;
+        unsigned long long n = *scaled;
+        for (int i = 0; i < fracDigits; ++i, n /= 10)
+            *--at = char16_t(u'0' + n % 10);
+        if (fracDigits > 0)
+            *--at = u',';
+        int whole = 0;
+        if (n > 0 || intDigits > 0) {
+            do {
+                *--at = char16_t(u'0' + n % 10);
+                n /= 10;
+                ++whole;
+            } while (n > 0);
+        }
+        for (; whole < intDigits; ++whole)
+            *--at = u'0';
+        if (std::signbit(value) && *scaled != 0)
+            *--at = u'-';
+        return QString(reinterpret_cast<const QChar*>(at), end - at);
+    }
     const std::string magnitude = roundedMagnitude(value, fracDigits);
     const bool negative = std::signbit(value) && !allZeros(magnitude);
     QString digits =

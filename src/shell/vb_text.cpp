@@ -42,3 +42,7 @@ QString DropLastChar(const QString& s) {
 QString FitToWidth(const QString& s, int width) {
     return s.size() > width ? s.left(width) : s;
 }
+
+QString PadFieldAt(const QString& s, int width) {
+    return PadRightAt(FitToWidth(VbTrim(s), width), width);
+}

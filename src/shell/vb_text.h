@@ -27,3 +27,7 @@ QString DropLastChar(const QString& s);
 
 // A text cut to a field's width, for writing into a fixed-width record.
 QString FitToWidth(const QString& s, int width);
+
+// The trimmed s cut to width and padded with "@" to it: a field of a record
+// that must never shift.
+QString PadFieldAt(const QString& s, int width);

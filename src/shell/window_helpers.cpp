@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -70,6 +71,39 @@ private:
     QPointer<QWidget> opener_;
 };
 } // namespace
+
+namespace {
+class EditorKeys final : public QObject {
+public:
+    EditorKeys(QWidget* editor, std::function<void(int)> keyPress)
+        : QObject(editor), keyPress_(std::move(keyPress)) {
+        editor->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Escape) {
+            keyPress_(27);
+            return true;
+        }
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            keyPress_(13);
+            return true;
+        }
+        return false;
+    }
+
+private:
+    std::function<void(int)> keyPress_;
+};
+} // namespace
+
+void ForwardEditorKeys(QWidget* editor, std::function<void(int keyAscii)> keyPress) {
+    if (editor)
+        new EditorKeys(editor, std::move(keyPress));
+}
 
 void SwitchOffWhileOpen(QWidget* opener, QWidget* opened) {
     if (!opener || !opened)

@@ -5,6 +5,7 @@
 
 #include <QRect>
 #include <QString>
+#include <functional>
 
 class QWidget;
 class QSettings;
@@ -24,6 +25,10 @@ void Pause(double seconds);
 // again however the opened window goes: a button, its close box, or its
 // destruction.
 void SwitchOffWhileOpen(QWidget* opener, QWidget* opened);
+
+// Hands Escape and Enter typed into an in-place editor to keyPress as their
+// character codes (27, 13) instead of to the editor; other keys type as usual.
+void ForwardEditorKeys(QWidget* editor, std::function<void(int keyAscii)> keyPress);
 
 // Puts a window of ours into the main window: into the MDI area that holds
 // the opener, as a subwindow with a close box, or on its own when the opener

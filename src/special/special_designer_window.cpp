@@ -373,6 +373,7 @@ void Form8::buildCuttingListPage(QWidget* page) {
 
     MSFlexGrid2 = makeGrid(page, 1, CuttingListColumnCount);
     column->addWidget(MSFlexGrid2, 1);
+    buildCuttingListEditor(page, column, editor);
 }
 
 void Form8::Form_Load() {
@@ -385,6 +386,7 @@ void Form8::Form_Load() {
     Figures->LayOut();
     SupplierTable = SupplierTableForCategory(mailbox_.CategoryCode());
     Figures->LoadDesignerCompanies();
+    keepHeadCompanies();
 
     Picture5->Canvas().Cls();
     showThumbnail();
@@ -521,6 +523,7 @@ SharedConstructionBoxes Form8::sharedBoxes() const {
 
 void Form8::Combo7_Click() {
     Figures->ShowCompanySeries();
+    LoadProfileSeries();
     // The hardware items on offer are the new company's.
     {
         const QSignalBlocker blocker(Combo12);

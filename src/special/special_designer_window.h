@@ -16,6 +16,7 @@
 #include "designer/designer_shared_view.h"
 #include "drawing/image_canvas.h"
 #include "special/accessory_grids.h"
+#include "special/cutting_list.h"
 #include "special/hardware_list.h"
 #include "special/other_prices.h"
 #include "special/special_designer_picture.h"
@@ -33,6 +34,7 @@ class CatalogueMailbox;
 class QCheckBox;
 class QComboBox;
 class QFrame;
+class QBoxLayout;
 class QGridLayout;
 class QGroupBox;
 class QLabel;
@@ -44,6 +46,7 @@ class QValidator;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
+class QValidator;
 class FlexGrid;
 class QTableWidget;
 class PreviewCell;
@@ -203,6 +206,36 @@ public:
     // file replaces it.
     std::optional<QImage> PastedPicture;
 
+    // The cutting list's rows, shown one per data row of MSFlexGrid2, its row
+    // editor and its in-cell editor txEdit (special_designer_cutting_list.cpp).
+    QList<ProfileRow> CuttingList;
+    bool ReplaceProfileRow = false;
+    QString CellTextBeforeEdit;
+    // The last data row of the grid; 0 for an empty list.
+    int LastProfileRow() const;
+    QString ProfilesToString() const;
+    void StringToProfiles(const QString& text);
+    void LoadProfileSeries();
+    void LoadSeriesProfiles();
+    void Combo1_Click();
+    void Command14_Click(); // add (or, from Command16, replace) a row
+    void Command15_Click(); // delete the selected row
+    void Command16_Click(); // replace the selected row
+    void Command17_Click(); // empty the list
+    void MSFlexGrid2_Click(int row, int column);
+    void txEdit_Change();
+    void txEdit_KeyPress(int keyAscii);
+    QComboBox* Combo1 = nullptr;  // series of the company, item data its number
+    QComboBox* Combo10 = nullptr; // profiles of the series, item data the ID
+    QListWidget* List3 = nullptr;
+    QLineEdit* Text11 = nullptr; // adjustment
+    QCheckBox* Check2 = nullptr;
+    QPushButton* Command14 = nullptr;
+    QPushButton* Command15 = nullptr;
+    QPushButton* Command16 = nullptr;
+    QPushButton* Command17 = nullptr;
+    std::array<QPushButton*, 2> Image5{};
+
     // Accessories and hardware declaration.
     std::array<FlexGrid*, 2> MSFlexGrid4{};
     std::array<QComboBox*, 4> Combo11{};
@@ -253,9 +286,21 @@ private:
     void drawCanvas(CanvasRedraw redraw);
     void showPreviews();
     void resizeCanvas(long widthTwips);
+    void buildCuttingListEditor(QWidget* page, QBoxLayout* column, QBoxLayout* editor);
+    void keepHeadCompanies();
+    Result<ProfileRow> profileRowFromEditor() const;
+    void loadRowIntoEditor(int gridRow);
+    void showProfileRow(int gridRow);
+    void setProfileCell(int gridRow, int column, const QString& text);
+    void selectProfileRow(int gridRow);
+    void hideCellEditor();
 
     CatalogueMailbox& mailbox_;
     // txEdi2's typing rules: the "/" column, a variant value.
     std::array<QValidator*, 2> accessoryValidators_{};
     QLabel* accountingLabel_ = nullptr;
+    // The cell txEdit writes into: the one it was opened on.
+    std::optional<std::pair<int, int>> editedCell_;
+    const QValidator* adjustmentCellFilter_ = nullptr;
+    const QValidator* piecesCellFilter_ = nullptr;
 };

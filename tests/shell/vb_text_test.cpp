@@ -65,6 +65,12 @@ TEST(NumberText, RoundingRulesEachHaveOneHome) {
     EXPECT_EQ(FormatPattern(1234567.891, QStringLiteral("0000000.00")),
               QStringLiteral("1234567,89"));
     EXPECT_EQ(FormatPattern(7, QStringLiteral("00000")), QStringLiteral("00007"));
+    EXPECT_EQ(FormatPattern(1.005, QStringLiteral("0.00")), QStringLiteral("1,01"));
+    // Large values are not carried up to the next whole number.
+    EXPECT_EQ(FormatPattern(9999999.99, QStringLiteral("0000000.00")),
+              QStringLiteral("9999999,99"));
+    EXPECT_EQ(FormatPattern(9999999999.0, QStringLiteral("0000000000")),
+              QStringLiteral("9999999999"));
     EXPECT_EQ(ParseDecimal(QStringLiteral("12,5")), 12.5);
     EXPECT_EQ(ParseDecimal(QStringLiteral("12.5")), 12.5);
     EXPECT_EQ(ParseDecimal(QStringLiteral("x")), std::nullopt);

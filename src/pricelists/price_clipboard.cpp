@@ -1,0 +1,290 @@
+#include "pricelists/price_clipboard.h"
+
+#include "shell/number_text.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QStringView>
+#include <charconv>
+#include <cmath>
+
+QString PriceTableClipboardText(const PriceTable& table) {
+    qsizetype size = 0;
+    for (const QStringList& row : table) {
+        for (const QString& cell : row)
+            size += cell.size() + 1;
+        ++size;
+    }
+    QString text;
+    text.reserve(size);
+    for (const QStringList& row : table) {
+        for (const QString& cell : row) {
+            text += cell;
+            text += u'\t';
+        }
+        text += u'\n';
+    }
+    return text;
+}
+
+void CopyGridToClipboard(const PriceTable& table) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    clipboard->setText(PriceTableClipboardText(table));
+}
+
+namespace {
+
+bool IsDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
+// Digits in groups of three after a first group of one to three.
+bool IsGroupedWhole(QStringView whole, QChar mark) {
+    qsizetype group = 0;
+    bool first = true;
+    for (const QChar c : whole) {
+        if (c == mark) {
+            if (group == 0 || group > 3 || (!first && group != 3))
+                return false;
+            first = false;
+            group = 0;
+        } else {
+            ++group;
+        }
+    }
+    return first || group == 3;
+}
+
+const QString EmptyStoredCell = QStringLiteral("0000000000");
+
+} // namespace
+
+PastedNumber ReadPastedNumber(QStringView text) {
+    QStringView t = text.trimmed();
+    if (t.isEmpty())
+        return {PastedNumberKind::Empty, 0};
+    bool negative = false;
+    if (t.front() == u'-') {
+        negative = true;
+        t = t.mid(1);
+    }
+    qsizetype digits = 0, commas = 0, dots = 0, lastComma = -1, lastDot = -1;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const QChar c = t[i];
+        if (IsDigit(c)) {
+            ++digits;
+        } else if (c == u',') {
+            ++commas;
+            lastComma = i;
+        } else if (c == u'.') {
+            ++dots;
+            lastDot = i;
+        } else {
+            return {PastedNumberKind::Unreadable, 0};
+        }
+    }
+    if (digits == 0)
+        return {PastedNumberKind::Unreadable, 0};
+
+    QChar groupMark;
+    qsizetype decimalAt = -1;
+    if (commas > 0 && dots > 0) {
+        const bool commaLast = lastComma > lastDot;
+        groupMark = commaLast ? u'.' : u',';
+        if ((commaLast ? commas : dots) != 1)
+            return {PastedNumberKind::Unreadable, 0};
+        decimalAt = commaLast ? lastComma : lastDot;
+    } else if (commas + dots > 1) {
+        groupMark = commas > 0 ? u',' : u'.';
+    } else if (commas + dots == 1) {
+        decimalAt = commas > 0 ? lastComma : lastDot;
+        const QStringView whole = t.left(decimalAt);
+        const QStringView fraction = t.mid(decimalAt + 1);
+        // "1.250" is 1250 with a grouping mark or 1.25 with a decimal one.
+        if (fraction.size() == 3 && !whole.isEmpty() && whole.size() <= 3 && whole.front() != u'0')
+            return {PastedNumberKind::Unreadable, 0};
+    }
+
+    const QStringView whole = decimalAt < 0 ? t : t.left(decimalAt);
+    const QStringView fraction = decimalAt < 0 ? QStringView() : t.mid(decimalAt + 1);
+    if (!groupMark.isNull() && (whole.isEmpty() || !IsGroupedWhole(whole, groupMark)))
+        return {PastedNumberKind::Unreadable, 0};
+    for (const QChar c : fraction)
+        if (!IsDigit(c))
+            return {PastedNumberKind::Unreadable, 0};
+
+    // Only digits and one "." reach the conversion; a hundred of them is more
+    // than any price.
+    char plain[128];
+    qsizetype length = 0;
+    if (whole.size() + fraction.size() + 1 > qsizetype(sizeof plain))
+        return {PastedNumberKind::Unreadable, 0};
+    for (const QChar c : whole)
+        if (c != groupMark)
+            plain[length++] = char(c.unicode());
+    if (length == 0)
+        plain[length++] = '0';
+    if (!fraction.isEmpty()) {
+        plain[length++] = '.';
+        for (const QChar c : fraction)
+            plain[length++] = char(c.unicode());
+    }
+    double value = 0;
+    const auto [end, error] = std::from_chars(plain, plain + length, value);
+    if (error != std::errc() || end != plain + length || !std::isfinite(value))
+        return {PastedNumberKind::Unreadable, 0};
+    if (negative && value > 0)
+        return {PastedNumberKind::Negative, -value};
+    return {PastedNumberKind::Number, value};
+}
+
+namespace {
+enum class StoredForm { None, Cents, Whole };
+
+StoredForm StoredFormOf(double value) {
+    if (!std::isfinite(value) || value < 0)
+        return StoredForm::None;
+    if (RoundHalfAwayFromZero(value, 2) < 1e7)
+        return StoredForm::Cents;
+    if (value == std::floor(value) && value <= 9999999999.0)
+        return StoredForm::Whole;
+    return StoredForm::None;
+}
+
+bool FitsStoredPriceCell(double value) {
+    return StoredFormOf(value) != StoredForm::None;
+}
+} // namespace
+
+std::optional<QString> StoredPriceCell(double value) {
+    switch (StoredFormOf(value)) {
+    case StoredForm::Cents:
+        return FormatFixed(value, 7, 2);
+    case StoredForm::Whole:
+        return FormatFixed(value, 10, 0);
+    case StoredForm::None:
+        break;
+    }
+    return std::nullopt;
+}
+
+std::variant<PastedPrices, PasteProblem> ReadPastedTable(const QString& text) {
+    const QStringView all(text);
+    std::vector<std::vector<QStringView>> lines;
+    qsizetype widest = 0;
+    qsizetype start = 0;
+    const auto endLine = [&](qsizetype end) {
+        QStringView line = all.mid(start, end - start);
+        if (line.endsWith(u'\t'))
+            line.chop(1);
+        std::vector<QStringView> cells;
+        qsizetype from = 0;
+        for (;;) {
+            const qsizetype tab = line.indexOf(u'\t', from);
+            cells.push_back(line.mid(from, tab < 0 ? line.size() - from : tab - from));
+            if (tab < 0)
+                break;
+            from = tab + 1;
+        }
+        widest = std::max<qsizetype>(widest, cells.size());
+        lines.push_back(std::move(cells));
+    };
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        const QChar c = all[i];
+        if (c != u'\r' && c != u'\n')
+            continue;
+        endLine(i);
+        if (c == u'\r' && i + 1 < all.size() && all[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < all.size())
+        endLine(all.size());
+    // Blank lines after the table are the end of the copy, not rows of it.
+    while (!lines.empty() && lines.back().size() == 1 && lines.back().front().trimmed().isEmpty())
+        lines.pop_back();
+    if (int(lines.size()) > MaxPastedRows)
+        return PasteProblem{PasteProblem::Kind::TooManyRows, MaxPastedRows, 0, {}};
+
+    if (widest > MaxPastedCols) {
+        for (size_t r = 0; r < lines.size(); ++r)
+            if (qsizetype(lines[r].size()) > MaxPastedCols)
+                return PasteProblem{PasteProblem::Kind::TooManyCols, int(r), MaxPastedCols, {}};
+    }
+    if (lines.size() < 2 || widest < 2)
+        return PasteProblem{PasteProblem::Kind::TooSmall, 0, 0, {}};
+
+    PastedPrices prices;
+    prices.Rows = int(lines.size());
+    prices.Cols = int(widest);
+    prices.Cells.resize(size_t(prices.Rows) * size_t(prices.Cols));
+    for (int r = 0; r < prices.Rows; ++r) {
+        const std::vector<QStringView>& cells = lines[r];
+        for (int c = 0; c < int(cells.size()); ++c) {
+            // The corner is emptied whatever it holds: spreadsheets often
+            // label it.
+            if (r == 0 && c == 0)
+                continue;
+            const PastedNumber number = ReadPastedNumber(cells[c]);
+            const auto problem = [&](PasteProblem::Kind kind) {
+                return PasteProblem{kind, r, c, cells[c].trimmed().toString()};
+            };
+            switch (number.kind) {
+            case PastedNumberKind::Empty:
+                break;
+            case PastedNumberKind::Negative:
+                return problem(PasteProblem::Kind::Negative);
+            case PastedNumberKind::Unreadable:
+                return problem(PasteProblem::Kind::Unreadable);
+            case PastedNumberKind::Number:
+                if (!FitsStoredPriceCell(number.value))
+                    return problem(PasteProblem::Kind::TooLarge);
+                prices.Cells[size_t(r) * prices.Cols + c] = number.value;
+                break;
+            }
+        }
+    }
+    return prices;
+}
+
+PriceTable PastedDisplayTable(const PastedPrices& prices, int decimals) {
+    const QString& pattern = DecimalsPattern(decimals);
+    const QString whole = QStringLiteral("0");
+    const QString zero = FormatPattern(0, pattern);
+    PriceTable table;
+    table.reserve(prices.Rows);
+    for (int r = 0; r < prices.Rows; ++r) {
+        QStringList row;
+        row.reserve(prices.Cols);
+        for (int c = 0; c < prices.Cols; ++c) {
+            const std::optional<double>& value = prices.at(r, c);
+            if (r == 0 && c == 0)
+                row.append(QString());
+            else if (r == 0 || c == 0)
+                row.append(FormatPattern(value.value_or(0), whole));
+            else if (!value)
+                row.append(zero);
+            else
+                row.append(FormatPattern(*value, *value >= 1e7 ? whole : pattern));
+        }
+        table.append(std::move(row));
+    }
+    return table;
+}
+
+QString PastedPriceGridString(const PastedPrices& prices) {
+    QString text;
+    text.reserve(qsizetype(prices.Rows) * (qsizetype(prices.Cols) * 10 + 1));
+    for (int r = 0; r < prices.Rows; ++r) {
+        for (int c = 0; c < prices.Cols; ++c) {
+            const std::optional<double>& value = prices.at(r, c);
+            std::optional<QString> cell;
+            if (value && !(r == 0 && c == 0))
+                cell = StoredPriceCell(*value);
+            text += cell ? *cell : EmptyStoredCell;
+        }
+        text += u'^';
+    }
+    return text;
+}

@@ -1,0 +1,91 @@
+#pragma once
+// Price tables travel to and from spreadsheet programs as clipboard text.
+//
+// The copy writes what spreadsheets and Nalvern itself read back: every cell
+// as shown followed by a TAB (the last one too), every row followed by a line
+// feed alone, corner and headings included.
+//
+// The paste is read tolerantly, because each spreadsheet program ends its
+// lines its own way: CR LF, LF or CR all end a line, a last line without an
+// end counts, and one TAB at the end of a line closes it rather than adding
+// an empty cell. A cell is kept by its value, so nothing typed is rounded
+// away; a cell that cannot be stored as a price refuses the whole paste
+// before anything changes, naming the cell.
+
+#include "pricelists/price_table.h"
+
+#include <QString>
+#include <optional>
+#include <variant>
+#include <vector>
+
+// The clipboard text of a table.
+QString PriceTableClipboardText(const PriceTable& table);
+
+// Clears the clipboard and puts the table on it as plain text.
+void CopyGridToClipboard(const PriceTable& table);
+
+// A table read from the clipboard: values row by row, an empty cell without
+// a value.
+struct PastedPrices {
+    int Rows = 0;
+    int Cols = 0;
+    std::vector<std::optional<double>> Cells;
+
+    const std::optional<double>& at(int row, int col) const {
+        return Cells[static_cast<size_t>(row) * Cols + col];
+    }
+};
+
+// Why a paste is refused; Row and Col count from 0 within the pasted text.
+struct PasteProblem {
+    enum class Kind {
+        Unreadable, // not a number, an exponent or a grouping that cannot be read
+        Negative,
+        TooLarge, // no stored form holds it
+        TooManyRows,
+        TooManyCols,
+        TooSmall // no width, height and price in it
+    };
+    Kind kind = Kind::Unreadable;
+    int Row = 0;
+    int Col = 0;
+    QString Text;
+};
+
+// The largest table a price-list grid takes, both ways.
+inline constexpr int MaxPastedRows = 600;
+inline constexpr int MaxPastedCols = 600;
+
+// Clipboard text shorter than this once trimmed is not a table.
+inline constexpr int MinPastedTextLength = 20;
+
+// Reads the clipboard text as a table. Lines shorter than the longest get
+// empty cells at their end.
+std::variant<PastedPrices, PasteProblem> ReadPastedTable(const QString& text);
+
+// A number as a spreadsheet writes it: "," or "." before the decimals, the
+// other one (or the same one used more than once) as a grouping mark. A
+// single mark followed by exactly three digits after one to three digits
+// ("1.250") could be either and is not read. Spaces around are ignored.
+enum class PastedNumberKind { Empty, Number, Negative, Unreadable };
+struct PastedNumber {
+    PastedNumberKind kind = PastedNumberKind::Empty;
+    double value = 0;
+};
+PastedNumber ReadPastedNumber(QStringView text);
+
+// The stored ten characters of a price: "0000000,00" below 10^7 after
+// rounding to cents, "0000000000" for a whole value up to 9,999,999,999,
+// nothing for anything else (negative, larger, or large with decimals).
+std::optional<QString> StoredPriceCell(double value);
+
+// The table as shown: headings in whole millimetres, the corner empty, every
+// price with the given number of decimals (0, 1 or 2), a price of 10^7 and
+// more as a whole number, an empty cell as 0.
+PriceTable PastedDisplayTable(const PastedPrices& prices, int decimals);
+
+// The stored text of the table: each cell by StoredPriceCell, an empty cell
+// and the corner "0000000000", every row followed by "^". Only a table that
+// ReadPastedTable accepted is given here.
+QString PastedPriceGridString(const PastedPrices& prices);

@@ -1,0 +1,204 @@
+#include "pricelists/price_clipboard.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <gtest/gtest.h>
+
+namespace {
+
+const PriceTable SmallTable = {
+    {"", "1000", "1100"},
+    {"1000", "200,00", "210,50"},
+    {"1100", "1234,56", "12345678"},
+};
+
+// The stored text of the table above, pasted in any of its forms.
+const QString SmallTableStored = QStringLiteral("0000000000"
+                                                "0001000,00"
+                                                "0001100,00^"
+                                                "0001000,00"
+                                                "0000200,00"
+                                                "0000210,50^"
+                                                "0001100,00"
+                                                "0001234,56"
+                                                "0012345678^");
+
+PastedPrices Accepted(const QString& text) {
+    auto read = ReadPastedTable(text);
+    if (auto* problem = std::get_if<PasteProblem>(&read)) {
+        ADD_FAILURE() << "refused at " << problem->Row << "," << problem->Col << ": "
+                      << problem->Text.toStdString();
+        return {};
+    }
+    return std::get<PastedPrices>(read);
+}
+
+PasteProblem Refused(const QString& text) {
+    auto read = ReadPastedTable(text);
+    if (!std::holds_alternative<PasteProblem>(read)) {
+        ADD_FAILURE() << "accepted: " << text.left(60).toStdString();
+        return {};
+    }
+    return std::get<PasteProblem>(read);
+}
+
+} // namespace
+
+TEST(PriceClipboard, CopyEndsEveryCellWithTabAndEveryRowWithLineFeedAlone) {
+    const QString expected = QStringLiteral("\t1000\t1100\t\n"
+                                            "1000\t200,00\t210,50\t\n"
+                                            "1100\t1234,56\t12345678\t\n");
+    EXPECT_EQ(PriceTableClipboardText(SmallTable), expected);
+
+    CopyGridToClipboard(SmallTable);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), expected);
+}
+
+TEST(PriceClipboard, EverySpreadsheetLineEndingPastesTheWholeTable) {
+    struct Case {
+        const char* name;
+        QString text;
+    };
+    const Case cases[] = {
+        {"CR LF after every row",
+         "\t1000\t1100\r\n1000\t200\t210.5\r\n1100\t1234.56\t12,345,678\r\n"},
+        {"CR LF, last row without",
+         "\t1000\t1100\r\n1000\t200\t210.5\r\n1100\t1234.56\t12,345,678"},
+        {"LF only", "\t1000\t1100\n1000\t200\t210.5\n1100\t1234.56\t12.345.678\n"},
+        {"CR only", "\t1000\t1100\r1000\t200\t210,5\r1100\t1234,56\t12345678\r"},
+        {"a TAB closing each line",
+         "\t1000\t1100\t\r\n1000\t200\t210.5\t\r\n1100\t1234.56\t12345678\t\r\n"},
+        {"spaces around cells, blank lines after",
+         " mm \t 1000 \t1100\r\n1000\t 200 \t210.50\r\n1100\t1,234.56\t12345678\r\n\r\n\r\n"},
+        {"Nalvern's own copy", PriceTableClipboardText(SmallTable)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PastedPrices prices = Accepted(c.text);
+        EXPECT_EQ(prices.Rows, 3);
+        EXPECT_EQ(prices.Cols, 3);
+        EXPECT_EQ(PastedPriceGridString(prices), SmallTableStored);
+    }
+}
+
+TEST(PriceClipboard, PastedTableShowsTheChosenDecimalsAndKeepsEveryDecimalStored) {
+    const PastedPrices prices = Accepted(PriceTableClipboardText(SmallTable));
+    EXPECT_EQ(PastedDisplayTable(prices, 2), SmallTable);
+    const PriceTable whole = {
+        {"", "1000", "1100"},
+        {"1000", "200", "211"},
+        {"1100", "1235", "12345678"},
+    };
+    EXPECT_EQ(PastedDisplayTable(prices, 0), whole);
+    // Shown rounded, stored as pasted.
+    EXPECT_EQ(PastedPriceGridString(prices), SmallTableStored);
+}
+
+TEST(PriceClipboard, ShorterLinesGetEmptyCellsShownAsZeroAndStoredEmpty) {
+    const PastedPrices prices = Accepted(QStringLiteral("\t1000\t1100\r\n1000\t200\r\n"));
+    ASSERT_EQ(prices.Cols, 3);
+    const PriceTable shown = {{"", "1000", "1100"}, {"1000", "200,0", "0,0"}};
+    EXPECT_EQ(PastedDisplayTable(prices, 1), shown);
+    EXPECT_EQ(PastedPriceGridString(prices),
+              QStringLiteral("00000000000001000,000001100,00^0001000,000000200,000000000000^"));
+}
+
+TEST(PriceClipboard, ACellThatCannotBeStoredRefusesThePasteNamingIt) {
+    using Kind = PasteProblem::Kind;
+    struct Case {
+        QString cell;
+        Kind kind;
+    };
+    const Case cases[] = {
+        {"-5", Kind::Negative},
+        {"abc", Kind::Unreadable},
+        {"1E5", Kind::Unreadable},
+        {"1.250", Kind::Unreadable},    // grouping or decimals: cannot tell
+        {"1,23,456", Kind::Unreadable}, // groups of three only
+        {"€ 12", Kind::Unreadable},
+        {"12345678.5", Kind::TooLarge},  // large prices are stored
+                                         // whole
+        {"10000000000", Kind::TooLarge}, // eleven digits
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cell.toStdString());
+        const PasteProblem problem = Refused(QStringLiteral("\t1000\t1100\r\n1000\t200\t") +
+                                             c.cell + QStringLiteral("\r\n"));
+        EXPECT_EQ(problem.kind, c.kind);
+        EXPECT_EQ(problem.Row, 1);
+        EXPECT_EQ(problem.Col, 2);
+        EXPECT_EQ(problem.Text, c.cell);
+    }
+}
+
+TEST(PriceClipboard, TablesOutsideTheGridsSizesAreRefused) {
+    QString wide = QStringLiteral("0");
+    for (int c = 1; c < 601; ++c)
+        wide += QStringLiteral("\t") + QString::number(c);
+    const PasteProblem tooWide = Refused(wide + QStringLiteral("\r\n1\t2\r\n"));
+    EXPECT_EQ(tooWide.kind, PasteProblem::Kind::TooManyCols);
+    EXPECT_EQ(tooWide.Row, 0);
+
+    QString tall;
+    for (int r = 0; r < 601; ++r)
+        tall += QString::number(r) + QStringLiteral("\t1\r\n");
+    EXPECT_EQ(Refused(tall).kind, PasteProblem::Kind::TooManyRows);
+    tall.chop(QStringLiteral("600\t1\r\n").size());
+    EXPECT_EQ(Accepted(tall).Rows, 600);
+
+    EXPECT_EQ(Refused(QStringLiteral("some words copied from a letter")).kind,
+              PasteProblem::Kind::TooSmall);
+}
+
+TEST(PriceClipboard, NumbersAreReadAsSpreadsheetsWriteThem) {
+    struct Case {
+        QString text;
+        PastedNumberKind kind;
+        double value;
+    };
+    const Case cases[] = {
+        {"1234.56", PastedNumberKind::Number, 1234.56},
+        {"1234,56", PastedNumberKind::Number, 1234.56},
+        {"1.234,56", PastedNumberKind::Number, 1234.56},
+        {"1,234.56", PastedNumberKind::Number, 1234.56},
+        {"12.345.678", PastedNumberKind::Number, 12345678},
+        {"0,125", PastedNumberKind::Number, 0.125},
+        {"1234.567", PastedNumberKind::Number, 1234.567},
+        {",5", PastedNumberKind::Number, 0.5},
+        {"  ", PastedNumberKind::Empty, 0},
+        {"1.234.56", PastedNumberKind::Unreadable, 0},
+        {"1,234,56.7", PastedNumberKind::Unreadable, 0},
+        {"1.5.", PastedNumberKind::Unreadable, 0},
+        {"-", PastedNumberKind::Unreadable, 0},
+        {"-2,5", PastedNumberKind::Negative, -2.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        const PastedNumber number = ReadPastedNumber(c.text);
+        EXPECT_EQ(number.kind, c.kind);
+        EXPECT_DOUBLE_EQ(number.value, c.value);
+    }
+}
+
+TEST(PriceClipboard, APriceIsStoredInTheFormThatHoldsItsValue) {
+    struct Case {
+        double value;
+        std::optional<QString> stored;
+    };
+    const Case cases[] = {
+        {0, "0000000,00"},
+        {0.005, "0000000,01"},
+        {1234.56, "0001234,56"},
+        {9999999.99, "9999999,99"},
+        {9999999.995, std::nullopt}, // ten million once rounded, with
+                                     // decimals
+        {10000000, "0010000000"},
+        {9999999999, "9999999999"},
+        {10000000000, std::nullopt},
+        {-1, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(StoredPriceCell(c.value), c.stored);
+    }
+}

@@ -1,0 +1,216 @@
+#include "pricelists/xlsx_workbook.h"
+#include "xlsx_reader.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace {
+
+// Twelve columns and seven rows, as a price-list grid shows them.
+PriceTable TwelveBySeven() {
+    PriceTable table;
+    QStringList widths = {QString()};
+    for (int c = 1; c < 12; ++c)
+        widths.append(QString::number(900 + 100 * c));
+    table.append(widths);
+    for (int r = 1; r < 7; ++r) {
+        QStringList row = {QString::number(900 + 100 * r)};
+        for (int c = 1; c < 12; ++c)
+            row.append(QStringLiteral("%1,50").arg(100 * r + c));
+        table.append(row);
+    }
+    return table;
+}
+
+QString RedPicture(const QTemporaryDir& dir) {
+    const QString path = dir.filePath(QStringLiteral("000042.BMP"));
+    QImage picture(153, 153, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    picture.save(path, "BMP");
+    return path;
+}
+
+QStringList FolderEntries(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+} // namespace
+
+TEST(PriceExport, SheetHoldsTitlesAndTheTableFromB5WithPricesAsNumbers) {
+    QTemporaryDir dir;
+    PriceTable table = TwelveBySeven();
+    table[2][3] = QStringLiteral("n/a");
+    table[3][4] = QStringLiteral("12345678");
+    table[4][5] = QStringLiteral("245,5");
+    const PriceExportPlan plan = PlanPriceExport(table, QStringLiteral(" 42 "), QString(),
+                                                 RedPicture(dir), QStringLiteral("Τιμοκατάλογος"));
+    const QString path = PriceWorkbookPath(dir.path(), QStringLiteral("K0000042"));
+    ASSERT_EQ(path, dir.filePath(QStringLiteral("NVExcel/K0000042.xlsx")));
+    ASSERT_TRUE(WritePriceWorkbook(plan, path).ok());
+
+    const XlsxReader book(path);
+    ASSERT_TRUE(book.ok());
+    EXPECT_EQ(book.sheetName(), QStringLiteral("Τιμοκατάλογος"));
+    const XlsxCell title = book.cell(QStringLiteral("B1"));
+    EXPECT_EQ(title.value, QStringLiteral("42"));
+    EXPECT_TRUE(title.bold);
+    EXPECT_EQ(title.fontSize, 12);
+    EXPECT_FALSE(book.cell(QStringLiteral("B2")).present);
+
+    // Headings bold on grey across B5:M5 and down B5:B11; the corner empty.
+    for (const char* ref : {"B5", "C5", "M5", "B6", "B11"}) {
+        SCOPED_TRACE(ref);
+        const XlsxCell heading = book.cell(QString::fromLatin1(ref));
+        EXPECT_TRUE(heading.bold);
+        EXPECT_EQ(heading.fill, QStringLiteral("FFD2D2D2"));
+        EXPECT_TRUE(heading.bordered);
+    }
+    EXPECT_TRUE(book.cell(QStringLiteral("B5")).value.isEmpty());
+    EXPECT_EQ(book.cell(QStringLiteral("C5")).value, QStringLiteral("1000"));
+    EXPECT_EQ(book.cell(QStringLiteral("M5")).value, QStringLiteral("2000"));
+    EXPECT_EQ(book.cell(QStringLiteral("B11")).value, QStringLiteral("1500"));
+    EXPECT_EQ(book.cell(QStringLiteral("C5")).type, QStringLiteral("n"));
+
+    struct Price {
+        const char* ref;
+        const char* type;
+        QString value;
+        QString format;
+    };
+    const Price prices[] = {
+        {"C6", "n", "101.5", "0.00"}, {"M11", "n", "611.5", "0.00"}, {"E7", "s", "n/a", ""},
+        {"F8", "n", "12345678", "0"}, {"G9", "n", "245.5", "0.0"},
+    };
+    for (const Price& p : prices) {
+        const XlsxCell cell = book.cell(QString::fromLatin1(p.ref));
+        SCOPED_TRACE(p.ref);
+        EXPECT_EQ(cell.type, QString::fromLatin1(p.type));
+        EXPECT_EQ(cell.value, p.value);
+        EXPECT_EQ(cell.numberFormat, p.format);
+        EXPECT_FALSE(cell.bold);
+        EXPECT_TRUE(cell.fill.isEmpty());
+        EXPECT_TRUE(cell.bordered);
+    }
+    // Nothing beyond the table.
+    EXPECT_FALSE(book.cell(QStringLiteral("N5")).present);
+    EXPECT_FALSE(book.cell(QStringLiteral("B12")).present);
+
+    // The picture at 422 points from the left (column I, 64 pixels a column)
+    // and 2 from the top, 46 points square with its frame.
+    EXPECT_TRUE(book.parts().contains(QStringLiteral("xl/media/image1.png")));
+    const QByteArray drawing = book.part(QStringLiteral("xl/drawings/drawing1.xml"));
+    EXPECT_TRUE(drawing.contains("<xdr:from><xdr:col>8</xdr:col>"));
+    EXPECT_TRUE(drawing.contains("<a:off x=\"5362575\" y=\"28575\"/>"));
+    EXPECT_TRUE(drawing.contains("<a:ext cx=\"584127\" cy=\"584127\"/>"));
+    EXPECT_TRUE(book.part(QStringLiteral("xl/worksheets/sheet1.xml"))
+                    .contains("<selection activeCell=\"B5\" sqref=\"B5\"/>"));
+    EXPECT_EQ(FolderEntries(dir.filePath(QStringLiteral("NVExcel"))),
+              QStringList{QStringLiteral("K0000042.xlsx")});
+}
+
+TEST(PriceExport, PictureIsFramedUnlessItsPathSaysFixpicAndMayBeMissing) {
+    QTemporaryDir dir;
+    const QString red = RedPicture(dir);
+    const QString fixed = dir.filePath(QStringLiteral("FixPic.bmp"));
+    QFile::copy(red, fixed);
+    const QString missing = dir.filePath(QStringLiteral("000043.BMP"));
+
+    const auto picture = [](const QString& path) {
+        return PlanPriceExport(TwelveBySeven(), QString(), QString(), path, QString()).Picture;
+    };
+    EXPECT_FALSE(picture(QStringLiteral(" ab ")).has_value());
+    ASSERT_TRUE(picture(red).has_value());
+    EXPECT_TRUE(picture(red)->Framed);
+    EXPECT_FALSE(picture(fixed)->Framed);
+
+    // Painted at one pixel a point: the frame's top line shows above the
+    // picture, which covers the rest of it.
+    QPointF origin;
+    const QImage framed = FramedPicture(*picture(red), 1, &origin);
+    EXPECT_EQ(origin, QPointF(422, 2));
+    EXPECT_EQ(framed.size(), QSize(46, 46));
+    EXPECT_EQ(framed.pixelColor(20, 0), QColor(Qt::black));
+    EXPECT_EQ(framed.pixelColor(20, 20), QColor(Qt::red));
+    const QImage unframed = FramedPicture(*picture(fixed), 1, &origin);
+    EXPECT_EQ(origin, QPointF(422, 3));
+    EXPECT_EQ(unframed.size(), QSize(45, 45));
+    EXPECT_EQ(unframed.pixelColor(20, 0), QColor(Qt::red));
+    const QImage frameOnly = FramedPicture(*picture(missing), 1, &origin);
+    EXPECT_EQ(frameOnly.pixelColor(20, 0), QColor(Qt::black));
+    EXPECT_EQ(frameOnly.pixelColor(20, 20), QColor(Qt::white));
+
+    // A missing picture still exports the table.
+    const QString path = PriceWorkbookPath(dir.path(), QStringLiteral("K0000043"));
+    ASSERT_TRUE(WritePriceWorkbook(PlanPriceExport(TwelveBySeven(), QStringLiteral("43"), QString(),
+                                                   missing, QStringLiteral("S")),
+                                   path)
+                    .ok());
+    EXPECT_EQ(XlsxReader(path).cell(QStringLiteral("C6")).value, QStringLiteral("101.5"));
+}
+
+TEST(PriceExport, AFailedWriteLeavesNoFileAndKeepsTheWorkbookThatWasThere) {
+    const PriceExportPlan plan =
+        PlanPriceExport(TwelveBySeven(), QStringLiteral("42"), QString(), QString(), "S");
+
+    {
+        // The folder cannot be made: a file holds its name.
+        QTemporaryDir dir;
+        QFile blocker(dir.filePath(QStringLiteral("NVExcel")));
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        EXPECT_FALSE(
+            WritePriceWorkbook(plan, PriceWorkbookPath(dir.path(), QStringLiteral("K1"))).ok());
+        EXPECT_EQ(FolderEntries(dir.path()), QStringList{QStringLiteral("NVExcel")});
+    }
+    {
+        // The workbook is written, but cannot take the place of the target.
+        QTemporaryDir dir;
+        const QString path = PriceWorkbookPath(dir.path(), QStringLiteral("K1"));
+        ASSERT_TRUE(QDir().mkpath(path + QStringLiteral("/inside")));
+        EXPECT_FALSE(WritePriceWorkbook(plan, path).ok());
+        EXPECT_EQ(FolderEntries(dir.filePath(QStringLiteral("NVExcel"))),
+                  QStringList{QStringLiteral("K1.xlsx")});
+        EXPECT_TRUE(QFileInfo(path).isDir());
+    }
+    {
+        // A cell the writer refuses: the workbook that was there stays.
+        QTemporaryDir dir;
+        const QString path = PriceWorkbookPath(dir.path(), QStringLiteral("K1"));
+        QDir().mkpath(QFileInfo(path).path());
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old workbook");
+        old.close();
+        PriceTable table = TwelveBySeven();
+        table[1][1] = QString(40000, u'x');
+        EXPECT_FALSE(
+            WritePriceWorkbook(PlanPriceExport(table, "42", QString(), QString(), "S"), path).ok());
+        EXPECT_EQ(FolderEntries(QFileInfo(path).path()), QStringList{QStringLiteral("K1.xlsx")});
+        ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+        EXPECT_EQ(old.readAll(), QByteArray("old workbook"));
+    }
+    if (geteuid() != 0) {
+        // A read-only folder, where the user is not the superuser.
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("NVExcel"));
+        QDir().mkpath(folder);
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        EXPECT_FALSE(WritePriceWorkbook(plan, PriceWorkbookPath(dir.path(), "K1")).ok());
+        EXPECT_TRUE(FolderEntries(folder).isEmpty());
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                          QFileDevice::ExeOwner);
+    }
+}
+
+TEST(PriceExport, SheetNameIsMadeValidForAWorkbook) {
+    EXPECT_EQ(ExportSheetName(QStringLiteral("Τιμοκατάλογος")), QStringLiteral("Τιμοκατάλογος"));
+    EXPECT_EQ(ExportSheetName(QStringLiteral("Price list [2026]: a/b")),
+              QStringLiteral("Price list 2026 ab"));
+    EXPECT_EQ(ExportSheetName(QString(40, u'x')), QString(31, u'x'));
+    EXPECT_EQ(ExportSheetName(QStringLiteral("'quoted'")), QStringLiteral("quoted"));
+    EXPECT_EQ(ExportSheetName(QStringLiteral("[]:*?/\\")), QStringLiteral("Sheet1"));
+}
