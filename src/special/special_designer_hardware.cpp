@@ -12,6 +12,7 @@
 #include "shell/translation.h"
 #include "shell/twips.h"
 #include "shell/vb_text.h"
+#include "shell/window_helpers.h"
 #include "special/hardware_items.h"
 #include "special/special_designer_setup.h"
 #include "special/special_designer_window.h"
@@ -22,7 +23,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -38,35 +38,9 @@ constexpr int NarrowestEditedCellTwips = 101;
 constexpr int KeyEscape = 27;
 constexpr int KeyEnter = 13;
 
-// Hands Escape and Enter typed into the accessory editor to its key handler.
-class EditorKeys final : public QObject {
-public:
-    EditorKeys(QLineEdit* editor, Form8* window) : QObject(editor), window_(window) {
-        editor->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress)
-            return false;
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Escape) {
-            window_->txEdi2_KeyPress(KeyEscape);
-            return true;
-        }
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            window_->txEdi2_KeyPress(KeyEnter);
-            return true;
-        }
-        return false;
-    }
-
-private:
-    Form8* window_;
-};
-
-QLineEdit* numberBox(QWidget* parent, int maximum) {
+QLineEdit* numberBox(QWidget* parent, int digits) {
     auto* box = new QLineEdit(parent);
-    box->setValidator(new WholeNumberValidator(0, maximum, box));
+    box->setValidator(new NumberFieldValidator(digits, 0, false, box));
     return box;
 }
 
@@ -93,11 +67,11 @@ void Form8::buildHardwarePage(QWidget* page) {
     txEdi2 = new QLineEdit(page);
     txEdi2->setVisible(false);
     for (int column : {1, 2}) {
-        const WholeNumberRange range = AccessoryEditorRange(column);
+        const AccessoryEditorField field = AccessoryEditorFieldOf(column);
         accessoryValidators_[column - 1] =
-            new WholeNumberValidator(range.minimum, range.maximum, txEdi2);
+            new NumberFieldValidator(field.digits, 0, field.isSigned, txEdi2);
     }
-    new EditorKeys(txEdi2, this);
+    ForwardEditorKeys(txEdi2, [this](int keyAscii) { txEdi2_KeyPress(keyAscii); });
     connect(txEdi2, &QLineEdit::textChanged, this, [this] { txEdi2_Change(); });
 
     auto* accessoryLists = new QHBoxLayout;
@@ -122,7 +96,7 @@ void Form8::buildHardwarePage(QWidget* page) {
     auto* prices = new QGroupBox(QStringLiteral("~Alloi timoi"), page);
     auto* priceBoxes = new QGridLayout(prices);
     for (int i = 0; i < OtherPriceCount; ++i) {
-        Text12[i] = numberBox(prices, OtherPriceMaximum);
+        Text12[i] = numberBox(prices, OtherPriceWidth);
         priceBoxes->addWidget(new QLabel(QString::number(i + 1), prices), (i / 6) * 2, i % 6);
         priceBoxes->addWidget(Text12[i], (i / 6) * 2 + 1, i % 6);
     }
@@ -195,7 +169,7 @@ void Form8::buildHardwareDeclaration(QWidget* page, QGridLayout* grid) {
     }
     for (int i = 0; i < 4; ++i)
         Combo14[i] = new QComboBox(Frame9[0]);
-    Text13 = numberBox(Frame9[0], HardwareQuantityMaximum);
+    Text13 = numberBox(Frame9[0], HardwareQuantityWidth);
     Label7[41] = new QLabel(QStringLiteral("~Afairesi"), Frame9[0]);
     Label7[41]->setVisible(false);
     Label7[42] = new QLabel(QStringLiteral("a"), Frame9[0]);
@@ -220,7 +194,7 @@ void Form8::buildHardwareDeclaration(QWidget* page, QGridLayout* grid) {
     auto* pieces = new QGridLayout;
     for (int v = 0; v < VariantCount; ++v) {
         Label7[26 + v] = new QLabel(QStringLiteral("~temaxia"), Frame9[0]);
-        Text14[v] = numberBox(Frame9[0], HardwarePiecesMaximum);
+        Text14[v] = numberBox(Frame9[0], HardwarePiecesWidth);
         Text14[v]->setAutoFillBackground(true);
         pieces->addWidget(Label7[26 + v], 0, v);
         pieces->addWidget(Text14[v], 1, v);
