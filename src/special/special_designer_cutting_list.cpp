@@ -89,6 +89,14 @@ void Form8::buildCuttingListEditor(QWidget* page, QBoxLayout* column, QBoxLayout
         angle->setInsertPolicy(QComboBox::NoInsert);
         angle->setValidator(new NumberFieldValidator(3, 1, false, angle));
     }
+    // The formula reads from its label on: length, operation, factor, sign
+    // and adjustment, then the pieces and the two angles.
+    const auto labelBefore = [&](QWidget* box, const QString& caption) {
+        editor->insertWidget(editor->indexOf(box), new QLabel(caption, page));
+    };
+    labelBefore(Combo4, QStringLiteral("~Ypologismos"));
+    labelBefore(Combo6, QStringLiteral("~Temaxia"));
+    labelBefore(Combo9[0], QStringLiteral("~Gonies"));
     Check2 = new QCheckBox(QStringLiteral("~Exartimata profil"), page);
     editor->insertWidget(editor->count() - 1, Check2);
 

@@ -9,6 +9,7 @@
 #include "designer/series_matrix.h"
 #include "drawing/canvas_widget.h"
 #include "drawing/construction_drawing.h"
+#include "pricelists/price_list_window.h"
 #include "shell/app_state.h"
 #include "shell/catalogue_mailbox.h"
 #include "shell/data_folder.h"
@@ -491,22 +492,15 @@ void Form8::LoadConstruction() {
     for (QString& matrix : Label5)
         matrix = SeriesMatrixFromStored(matrix);
 
-    Result<ConstructionRow> row =
-        OpenedConstructionId ? LoadConstructionRow(App().MainConnection, *OpenedConstructionId)
-                             : Result<ConstructionRow>(Error{QString()});
+    const std::optional<ConstructionRow> row =
+        OpenedConstructionId ? ReadOpenedConstruction(this, *OpenedConstructionId) : std::nullopt;
     if (!row) {
-        // Nothing of another construction may stay on show as this one.
+        // Nothing of another construction may stay on show as this one, and
+        // the window never saves over a row it could not read.
         setWindowTitle(UnreadConstructionCaption());
-        if (!row.errorMessage().isEmpty()) {
-            MessageRequest request;
-            request.text = Translate(QStringLiteral("Adynati anagnosi kataskevis")) + u'\n' +
-                           row.errorMessage();
-            request.title = Translate(QStringLiteral("Prosoxi"));
-            request.icon = MessageIcon::Exclamation;
-            ShowMessage(this, request);
-        }
         ShowVariantColumns();
         Image5_Click(1);
+        close();
         return;
     }
     const int id = *OpenedConstructionId;
@@ -771,6 +765,12 @@ void Form8::Command9_Click() {
 void Form8::Command12_Click() {
     // The price list reads this to know which designer to switch on again.
     App().PriceListFromForm8 = true;
+    PriceListOpening opening;
+    if (Option1 == DesignerMode::Open)
+        opening.constructionId = OpenedConstructionId;
+    opening.categoryCode = mailbox_.CategoryCode();
+    opening.fromSpecialDesigner = true;
+    OpenPriceList(this, mailbox_, opening, Text9);
 }
 
 void Form8::drawCanvas(CanvasRedraw redraw) {
