@@ -141,6 +141,13 @@ QString FormatPattern(double value, const QString& pattern) {
     return FormatFixed(value, intDigits, fracDigits);
 }
 
+std::optional<QString> FormatPatternExact(double value, const QString& pattern) {
+    QString text = FormatPattern(value, pattern);
+    if (text.size() != pattern.size())
+        return std::nullopt;
+    return text;
+}
+
 std::optional<double> ParseDecimal(const QString& text) {
     QString t = text.trimmed();
     if (t.isEmpty())

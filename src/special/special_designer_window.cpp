@@ -9,6 +9,7 @@
 #include "designer/series_matrix.h"
 #include "drawing/canvas_widget.h"
 #include "drawing/construction_drawing.h"
+#include "pricelists/price_list_window.h"
 #include "shell/app_state.h"
 #include "shell/catalogue_mailbox.h"
 #include "shell/data_folder.h"
@@ -834,6 +835,12 @@ void Form8::Command9_Click() {
 void Form8::Command12_Click() {
     // The price list reads this to know which designer to switch on again.
     App().PriceListFromForm8 = true;
+    PriceListOpening opening;
+    if (Option1 == DesignerMode::Open)
+        opening.constructionId = OpenedConstructionId;
+    opening.categoryCode = mailbox_.CategoryCode();
+    opening.fromSpecialDesigner = true;
+    OpenPriceList(this, mailbox_, opening, Text9);
 }
 
 void Form8::drawCanvas(CanvasRedraw redraw) {
