@@ -33,8 +33,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -401,12 +399,9 @@ void Form5::Command12_Click() {
 }
 
 void Form5::Command7_Click() {
-    // The designer is switched on again by the close itself, however it
-    // happens.
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        frame->close();
-    else
-        close();
+    // The designer is switched on again, and the holding frame goes, by the
+    // close itself.
+    close();
 }
 
 // ----------------------------------------------------- tabs and main grids
@@ -747,14 +742,7 @@ void Form5::Command4_Click() {}
 Form5* OpenPriceList(QWidget* designer, CatalogueMailbox& mailbox, const PriceListOpening& opening,
                      const std::array<QLineEdit*, 3>& accountingFigures) {
     auto* priceList = new Form5(mailbox, opening);
-    QWidget* frame = priceList;
-    auto* designerFrame =
-        designer ? qobject_cast<QMdiSubWindow*>(designer->parentWidget()) : nullptr;
-    if (QMdiArea* area = designerFrame ? designerFrame->mdiArea() : nullptr) {
-        QMdiSubWindow* sub = area->addSubWindow(priceList);
-        sub->setAttribute(Qt::WA_DeleteOnClose);
-        frame = sub;
-    }
+    QWidget* frame = HoldInSubWindow(priceList, designer);
     SwitchOffWhileOpen(designer, priceList);
     const std::optional<int> id = opening.constructionId;
     QObject::connect(priceList, &Form5::PriceListSaved, designer, [accountingFigures, id] {

@@ -136,10 +136,13 @@ TEST(PriceListRoad, FromTheCatalogueThroughTheDesignerATableIsGeneratedSavedAndS
     press(priceList->Command12);
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_EQ(designer->Text9[0]->text(), QStringLiteral("4,5"));
+    const qsizetype framesWithPriceList = window.MdiArea->subWindowList().size();
     press(priceList->Command7);
     settle();
     EXPECT_TRUE(priceList.isNull());
     EXPECT_TRUE(designer->isEnabled());
+    // No empty frame stays behind.
+    EXPECT_EQ(window.MdiArea->subWindowList().size(), framesWithPriceList - 1);
 
     auto stored = data.app().MainConnection.selectFirst(
         QStringLiteral("select TimoBASIC from Kufomata where ID=12"));
