@@ -2,6 +2,8 @@
 
 #include "designer/series_matrix.h"
 
+#include <QRegularExpression>
+
 QValidator::State PaddedTextValidator::validate(QString& input, int&) const {
     return input.contains(u'@') ? Invalid : Acceptable;
 }
@@ -14,6 +16,18 @@ QValidator::State SizeLimitValidator::validate(QString& input, int&) const {
             return Invalid;
     }
     return Acceptable;
+}
+
+bool AccountingFigureTyping(const QString& typed) {
+    // Large and small figures are shown with an exponent ("1,5E+09"), which
+    // the user may keep editing.
+    static const QRegularExpression number(QRegularExpression::anchoredPattern(
+        QStringLiteral("-?[0-9]*([.,][0-9]*)?([eE][-+]?[0-9]*)?")));
+    return number.match(typed).hasMatch();
+}
+
+QValidator::State AccountingFigureValidator::validate(QString& input, int&) const {
+    return AccountingFigureTyping(input) ? Acceptable : Invalid;
 }
 
 QValidator::State SeriesFigureValidator::validate(QString& input, int&) const {

@@ -19,6 +19,16 @@ public:
     State validate(QString& input, int& pos) const override;
 };
 
+// An accounting figure: an optional "-", digits, at most one "," or "."
+// before the decimals and an optional exponent; anything else cannot be
+// stored as a number.
+bool AccountingFigureTyping(const QString& typed);
+class AccountingFigureValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& pos) const override;
+};
+
 // Refuses a figure that its series-matrix entry cannot hold; any other text,
 // numbers or not, is left to the user as it always was.
 class SeriesFigureValidator : public QValidator {

@@ -205,16 +205,16 @@ void Form1::Option1_Click(int index) {
 }
 
 void Form1::LoadConstruction() {
-    WaitCursor wait;
     Text6->clear();
     Text7->clear();
     const int id = OpenedConstructionId.value_or(0);
-    auto row = LoadConstructionRow(App().MainConnection, id);
+    const auto row = ReadOpenedConstruction(this, id);
     if (!row) {
         setWindowTitle(UnreadConstructionCaption());
         Label5[0] = DefaultSeriesMatrix();
         Label5[1] = DefaultSeriesMatrix();
         Label5[2] = DefaultSeriesMatrix();
+        close();
         return;
     }
     const StandardDesignerContent content = ReadStandardConstruction(*row, id);

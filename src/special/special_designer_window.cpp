@@ -561,22 +561,15 @@ void Form8::LoadConstruction() {
     for (QString& matrix : Label5)
         matrix = SeriesMatrixFromStored(matrix);
 
-    Result<ConstructionRow> row =
-        OpenedConstructionId ? LoadConstructionRow(App().MainConnection, *OpenedConstructionId)
-                             : Result<ConstructionRow>(Error{QString()});
+    const std::optional<ConstructionRow> row =
+        OpenedConstructionId ? ReadOpenedConstruction(this, *OpenedConstructionId) : std::nullopt;
     if (!row) {
-        // Nothing of another construction may stay on show as this one.
+        // Nothing of another construction may stay on show as this one, and
+        // the window never saves over a row it could not read.
         setWindowTitle(UnreadConstructionCaption());
-        if (!row.errorMessage().isEmpty()) {
-            MessageRequest request;
-            request.text = Translate(QStringLiteral("Adynati anagnosi kataskevis")) + u'\n' +
-                           row.errorMessage();
-            request.title = Translate(QStringLiteral("Prosoxi"));
-            request.icon = MessageIcon::Exclamation;
-            ShowMessage(this, request);
-        }
         ShowVariantColumns();
         Image5_Click(1);
+        close();
         return;
     }
     const int id = *OpenedConstructionId;
