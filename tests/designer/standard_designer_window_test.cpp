@@ -19,6 +19,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -462,6 +463,40 @@ TEST_F(StandardDesignerWindow, AFailedSaveKeepsTheWindowOpenAndWritesNoPicture) 
     EXPECT_TRUE(mailbox.reloads.empty());
     EXPECT_EQ(form->Text2->text(), QStringLiteral("typed"));
     delete form;
+}
+
+// The row is committed before its picture is written: a picture that cannot
+// be written is told, the window stays open on the stored row, and the next
+// save rewrites that row and writes the picture.
+TEST_F(StandardDesignerWindow, APictureThatCannotBeWrittenIsToldAndTheNextSaveWritesIt) {
+    const QString folder = data.dataPath() + QStringLiteral("/Vantrakuf");
+    ASSERT_TRUE(QDir().rename(folder, folder + QStringLiteral(".aside")));
+    QFile blocker(folder);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    auto form = open(1);
+    form->Text1->setText(QStringLiteral("Window"));
+    form->Command10_Click();
+    settle();
+    ASSERT_FALSE(form.isNull());
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].text.startsWith(Translate(QStringLiteral("DenGraftikeEikona"))));
+    EXPECT_EQ(rowCount(), 1);
+    EXPECT_EQ(mailbox.reloads, std::vector<int>{1});
+    ASSERT_TRUE(form->OpenedConstructionId);
+    const int id = *form->OpenedConstructionId;
+
+    ASSERT_TRUE(QFile::remove(folder));
+    ASSERT_TRUE(QDir().rename(folder + QStringLiteral(".aside"), folder));
+    form->Text2->setText(QStringLiteral("second"));
+    form->Command10_Click();
+    settle();
+    EXPECT_TRUE(form.isNull());
+    EXPECT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(rowCount(), 1);
+    EXPECT_EQ(LoadConstructionRow(data.app().MainConnection, id)->Kodekf, QStringLiteral("second"));
+    EXPECT_TRUE(QFileInfo::exists(ConstructionPicturePath(data.dataPath(), id)));
 }
 
 TEST_F(StandardDesignerWindow, ARowDeletedMeanwhileIsReportedAndNeverAddedAgain) {
