@@ -12,6 +12,7 @@
 #include "pricelists/price_grid_table.h"
 #include "pricelists/price_grid_text.h"
 #include "pricelists/price_list_row.h"
+#include "pricelists/price_table_commands.h"
 #include "pricelists/series_rules.h"
 #include "shell/app_state.h"
 #include "shell/catalogue_mailbox.h"
@@ -732,10 +733,69 @@ void Form5::Text5_KeyDown(int index, int keyCode) {
 
 // ------------------------------------------------------- table commands
 
-void Form5::Command1_Click(int) {}
-void Form5::Command10_Click() {}
-void Form5::Command11_Click() {}
-void Form5::Command4_Click() {}
+void Form5::Command1_Click(int index) {
+    FlexGrid* grid = GridOnView();
+    // Only the grid changes: the stored texts keep the prices a save writes.
+    const std::optional<PriceTable> changed = ChangeTablePrices(
+        this, TableFromGrid(*grid), index == 0 ? PriceChangeKind::Add : PriceChangeKind::Percent,
+        Text6->text(), Combo5->currentIndex());
+    if (!changed)
+        return;
+    ShowTableInGrid(*grid, *changed);
+    Frame4->hide();
+}
+
+void Form5::Command10_Click() {
+    if (SSTab1->currentIndex() == CombinedTab)
+        return;
+    CopyGridToClipboard(TableFromGrid(*GridOnView()));
+}
+
+void Form5::Command11_Click() {
+    if (SSTab1->currentIndex() == CombinedTab)
+        return;
+    const std::optional<PastedTable> pasted = PasteTableFromClipboard(this, Combo5->currentIndex());
+    if (!pasted)
+        return;
+    FlexGrid* grid = GridOnView();
+    if (SSTab1->currentIndex() == MainTab) {
+        // The other main table keeps its stored text exactly.
+        (grid == MSFlexGrid3 ? BasicColouredPriceString : BasicPriceString) = pasted->PriceGridText;
+        ShowTableInGrid(*grid, pasted->Shown);
+        return;
+    }
+    if (ReadOnly()) {
+        warn(Translate(QStringLiteral("ApothikefsteProtaKataskevi")));
+        return;
+    }
+    Status stored;
+    {
+        WaitCursor hourglass;
+        stored = SetExtraPrice(App().MainConnection, PriceConstructionId, selectedCompany(),
+                               selectedSeries(), pasted->PriceGridText, CurrentColourGroup);
+    }
+    if (!stored) {
+        warn(Translate(QStringLiteral("DenApothikeftikeTimokatalogos")) + u'\n' +
+             stored.errorMessage());
+        return;
+    }
+    ShowTableInGrid(*grid, pasted->Shown);
+}
+
+void Form5::Command4_Click() {
+    if (SSTab1->currentIndex() == CombinedTab)
+        return;
+    if (ReadOnly()) {
+        warn(Translate(QStringLiteral("ApothikefsteProtaKataskevi")));
+        return;
+    }
+    const QString picture = ExistingConstructionPicture(App().DataPath, PriceConstructionId);
+    ExportPriceListToExcel(
+        this, TableFromGrid(*GridOnView()),
+        QStringLiteral("K") + FormatPattern(PriceConstructionId, QStringLiteral("0000000")),
+        QString::number(PriceConstructionId), QString(),
+        picture.isEmpty() ? ConstructionPicturePath(App().DataPath, PriceConstructionId) : picture);
+}
 
 // ---------------------------------------------------------------- opening
 
