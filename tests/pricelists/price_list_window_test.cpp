@@ -12,6 +12,7 @@
 
 #include "support/fake_catalogue_mailbox.h"
 #include "support/fake_message_boxes.h"
+#include "support/price_list_road.h"
 #include "support/synthetic_input.h"
 #include "support/temp_data_folder.h"
 
@@ -113,15 +114,10 @@ TEST(PriceListRoad, FromTheCatalogueThroughTheDesignerATableIsGeneratedSavedAndS
     window.show();
     QApplication::processEvents();
     Form3& catalogue = *window.Catalogue;
-    catalogue.Option1_Click(1);
-    catalogue.MSFlexGrid1->setCurrentCell(0, 0);
-    catalogue.MSFlexGrid1_Click();
-    catalogue.MSFlexGrid1_DblClick();
-    Form1* designer = window.MdiArea->findChild<Form1*>();
+    const PriceListRoad road = OpenPriceListFromCatalogue(window, 1);
+    Form1* designer = road.designer;
     ASSERT_NE(designer, nullptr);
-
-    press(designer->Command12);
-    QPointer<Form5> priceList = priceListIn(window.MdiArea);
+    QPointer<Form5> priceList = road.priceList;
     ASSERT_NE(priceList, nullptr);
     ASSERT_NE(qobject_cast<QMdiSubWindow*>(priceList->parentWidget()), nullptr);
     EXPECT_FALSE(designer->isEnabled());

@@ -3,11 +3,9 @@
 
 #include "pricelists/price_list_window.h"
 
-#include "catalogue/catalogue_window.h"
 #include "controls/flex_grid.h"
 #include "controls/xp_button.h"
 #include "designer/standard_designer_storage.h"
-#include "designer/standard_designer_window.h"
 #include "pricelists/price_clipboard.h"
 #include "shell/main_window.h"
 #include "shell/twips.h"
@@ -15,6 +13,7 @@
 #include "support/fake_catalogue_mailbox.h"
 #include "support/fake_document_opener.h"
 #include "support/fake_message_boxes.h"
+#include "support/price_list_road.h"
 #include "support/synthetic_input.h"
 #include "support/temp_data_folder.h"
 #include "support/xlsx_reader.h"
@@ -222,15 +221,7 @@ TEST(PriceTableCommandsRoad, FromTheCatalogueATableIsExportedWithThePictureAndOp
     window.resize(TwipsToPixels(19000), TwipsToPixels(12000));
     window.show();
     QApplication::processEvents();
-    Form3& catalogue = *window.Catalogue;
-    catalogue.Option1_Click(1);
-    catalogue.MSFlexGrid1->setCurrentCell(0, 0);
-    catalogue.MSFlexGrid1_Click();
-    catalogue.MSFlexGrid1_DblClick();
-    Form1* designer = window.MdiArea->findChild<Form1*>();
-    ASSERT_NE(designer, nullptr);
-    press(designer->Command12);
-    Form5* priceList = window.MdiArea->findChild<Form5*>();
+    Form5* priceList = OpenPriceListFromCatalogue(window, 1).priceList;
     ASSERT_NE(priceList, nullptr);
 
     press(priceList->Command4);
