@@ -467,18 +467,22 @@ void Form5::LoadPriceListCompanies() {
         Combo1_Click();
 }
 
-void Form5::Combo1_Click() {
-    // The rule on show stays in memory when another company is chosen; one
-    // that cannot be kept keeps its company chosen.
-    if (Combo1->currentIndex() != shownCompanyIndex_ && showsRule() &&
-        !opening_.fromSpecialDesigner) {
-        if (!StoreSeriesRule()) {
-            const QSignalBlocker blocker(Combo1);
-            Combo1->setCurrentIndex(shownCompanyIndex_);
-            return;
-        }
+bool Form5::keepShownRule(QComboBox* list, int& shownIndex) {
+    // The rule on show stays in memory when another company or series is
+    // chosen; one that cannot be kept keeps its choice on show.
+    if (list->currentIndex() != shownIndex && showsRule() && !opening_.fromSpecialDesigner &&
+        !StoreSeriesRule()) {
+        const QSignalBlocker blocker(list);
+        list->setCurrentIndex(shownIndex);
+        return false;
     }
-    shownCompanyIndex_ = Combo1->currentIndex();
+    shownIndex = list->currentIndex();
+    return true;
+}
+
+void Form5::Combo1_Click() {
+    if (!keepShownRule(Combo1, shownCompanyIndex_))
+        return;
     LoadPriceListSeries();
     List1_Click();
 }
@@ -513,15 +517,8 @@ void Form5::LoadPriceListSeries() {
 }
 
 void Form5::Combo2_Click() {
-    if (Combo2->currentIndex() != shownSeriesIndex_ && showsRule() &&
-        !opening_.fromSpecialDesigner) {
-        if (!StoreSeriesRule()) {
-            const QSignalBlocker blocker(Combo2);
-            Combo2->setCurrentIndex(shownSeriesIndex_);
-            return;
-        }
-    }
-    shownSeriesIndex_ = Combo2->currentIndex();
+    if (!keepShownRule(Combo2, shownSeriesIndex_))
+        return;
     Text3->setText(surchargeText(List2.value(Combo2->currentIndex())));
     LoadSeriesRule();
     if (Option1[1]->isChecked()) {

@@ -460,3 +460,23 @@ TEST_F(PriceListWindow, TheSpecialDesignersButtonOpensItsConstructionAndIsSwitch
     EXPECT_EQ(column("AlloiTimos").toString(), otherPrices);
     delete special;
 }
+
+TEST_F(PriceListWindow, ARuleThatCannotBeKeptHoldsItsSeriesOnShow) {
+    insertRow(3);
+    auto form = open(QStringLiteral("3"));
+    form->SSTab1->setCurrentIndex(1);
+    const QString rules = form->SeriesRules;
+    form->Text3->setText(QStringLiteral("12000"));
+    form->Combo2->setCurrentIndex(2);
+    EXPECT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(form->Combo2->currentIndex(), 0);
+    EXPECT_EQ(form->SeriesRules, rules);
+    form->Combo1->setCurrentIndex(1);
+    EXPECT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(form->Combo1->currentIndex(), 0);
+    form->Text3->setText(QStringLiteral("-12,4"));
+    form->Combo2->setCurrentIndex(2);
+    EXPECT_EQ(form->Combo2->currentIndex(), 2);
+    EXPECT_TRUE(form->SeriesRules.startsWith(QStringLiteral("^01010-012")));
+    delete form;
+}
