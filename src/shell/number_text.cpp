@@ -167,3 +167,15 @@ std::optional<long long> WholeNumberFromText(const QString& text) {
         return std::nullopt;
     return RoundHalfEven(*value);
 }
+
+std::optional<int> PlainDigitsNumber(QStringView text) {
+    if (text.isEmpty() || text.size() > 9)
+        return std::nullopt;
+    int value = 0;
+    for (const QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        value = value * 10 + (c.unicode() - u'0');
+    }
+    return value;
+}

@@ -34,3 +34,7 @@ std::optional<double> ParseDecimal(const QString& text);
 // decimal rounds half to even; nullopt for anything that is not a number or
 // lies beyond what a 64-bit whole number holds.
 std::optional<long long> WholeNumberFromText(const QString& text);
+
+// A field of plain digits as its number; nullopt for an empty field, any
+// other character, or more digits than an int surely holds (nine).
+std::optional<int> PlainDigitsNumber(QStringView text);

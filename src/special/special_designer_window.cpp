@@ -377,78 +377,6 @@ void Form8::buildCuttingListPage(QWidget* page) {
     buildCuttingListEditor(page, column, editor);
 }
 
-void Form8::buildHardwarePage(QWidget* page) {
-    auto* grid = new QGridLayout(page);
-
-    auto* accessories = new QHBoxLayout;
-    for (int k = 0; k < 2; ++k) {
-        MSFlexGrid4[k] = makeGrid(page, AccessoryGridRowCount, AccessoryGridColumnCount);
-        accessories->addWidget(MSFlexGrid4[k]);
-    }
-    grid->addLayout(accessories, 0, 0, 1, 2);
-    auto* accessoryLists = new QHBoxLayout;
-    for (int k = 0; k < 4; ++k) {
-        Combo11[k] = new QComboBox(page);
-        accessoryLists->addWidget(Combo11[k]);
-    }
-    accessoryLists->addStretch();
-    grid->addLayout(accessoryLists, 1, 0, 1, 2);
-    // The short names of the variants, as the accessory columns head them.
-    auto* shortNames = new QHBoxLayout;
-    for (int v = 0; v < VariantCount; ++v) {
-        Label7[43 + v] = new QLabel(QStringLiteral("C1"), page);
-        shortNames->addWidget(Label7[43 + v]);
-    }
-    shortNames->addStretch();
-    accessoryLists->insertLayout(0, shortNames);
-
-    // Frame9(2) chooses the hardware; Frame9(0) holds the properties of the
-    // declared item; Frame9(1) covers the size options of a per-unit item.
-    Frame9[2] = new QGroupBox(page);
-    auto* chooser = new QVBoxLayout(Frame9[2]);
-    Combo12 = new QComboBox(Frame9[2]);
-    Combo13 = new QComboBox(Frame9[2]);
-    chooser->addWidget(Combo12);
-    chooser->addWidget(Combo13);
-    chooser->addStretch();
-    grid->addWidget(Frame9[2], 2, 0);
-
-    Frame9[0] = new QGroupBox(caption("Idiotites"), page);
-    Frame9[0]->setVisible(false);
-    auto* properties = new QGridLayout(Frame9[0]);
-    const char* checkKeys[] = {"Ana", "Platos", "Ypsos"};
-    for (int i = 0; i < 3; ++i)
-        Check3[i] = new QCheckBox(caption(checkKeys[i]), Frame9[0]);
-    for (int i = 0; i < 4; ++i)
-        Combo14[i] = new QComboBox(Frame9[0]);
-    properties->addWidget(Check3[0], 0, 0);
-    properties->addWidget(Check3[1], 1, 0);
-    properties->addWidget(Combo14[0], 1, 1);
-    properties->addWidget(Combo14[1], 1, 2);
-    properties->addWidget(Check3[2], 2, 0);
-    properties->addWidget(Combo14[2], 2, 1);
-    properties->addWidget(Combo14[3], 2, 2);
-    Label7[38] = new QLabel(caption("Temaxia"), Frame9[0]);
-    properties->addWidget(Label7[38], 3, 0);
-    // The pieces of each variant, under the variant's name.
-    auto* pieces = new QGridLayout;
-    for (int v = 0; v < VariantCount; ++v) {
-        Label7[26 + v] = new QLabel(caption("temaxia"), Frame9[0]);
-        Text14[v] = new QLineEdit(Frame9[0]);
-        Text14[v]->setAutoFillBackground(true);
-        pieces->addWidget(Label7[26 + v], 0, v);
-        pieces->addWidget(Text14[v], 1, v);
-    }
-    properties->addLayout(pieces, 4, 0, 1, 3);
-    Frame9[1] = new QGroupBox(Frame9[0]);
-    Frame9[1]->setVisible(false);
-    grid->addWidget(Frame9[0], 2, 1);
-
-    MSFlexGrid3 = makeGrid(page, 1, CuttingListColumnCount);
-    grid->addWidget(MSFlexGrid3, 3, 0, 1, 2);
-    grid->setRowStretch(3, 1);
-}
-
 void Form8::Form_Load() {
     TranslateForm(this);
     SetCanvasButtonToolTips(Command4, Command8, Command6, Command9);
@@ -499,6 +427,9 @@ void Form8::SetupDesigner() {
 
     for (int k = 0; k < 4; ++k)
         fillList(Combo11[k], NumberEntries(0, 9), k == 0 ? 1 : 0);
+    // Rows of a switch at 0 start collapsed.
+    for (int k = 0; k < 4; ++k)
+        Combo11_Click(k);
 
     for (FlexGrid* accessories : MSFlexGrid4) {
         accessories->setCurrentCell(0, 0);
@@ -587,6 +518,12 @@ SharedConstructionBoxes Form8::sharedBoxes() const {
 void Form8::Combo7_Click() {
     Figures->ShowCompanySeries();
     LoadProfileSeries();
+    // The hardware items on offer are the new company's.
+    {
+        const QSignalBlocker blocker(Combo12);
+        Combo12->setCurrentIndex(0);
+    }
+    Combo12_Click();
 }
 
 // ------------------------------------------------------- tabs and variants
