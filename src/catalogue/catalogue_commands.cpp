@@ -3,6 +3,7 @@
 #include "catalogue/catalogue_query.h"
 #include "catalogue/catalogue_window.h"
 #include "designer/standard_designer_window.h"
+#include "pricelists/settings_window.h"
 #include "shell/app_state.h"
 #include "shell/message_box.h"
 #include "shell/translation.h"
@@ -84,24 +85,39 @@ constexpr int DesignerTop = 300;
 // designer in it.
 constexpr int ColumnsToCentre = 7;
 
-// Puts a designer into the main window (as a subwindow when the catalogue is
-// one), sized and placed within it, and switches the catalogue off while it
-// lives.
-template <class Designer> Designer* showDesigner(Form3& catalogue, const DesignerPlacement& place) {
-    auto* designer = new Designer(catalogue.Mailbox());
-    designer->setAttribute(Qt::WA_DeleteOnClose);
-    QWidget* frame = HoldInSubWindow(designer, &catalogue);
-    SwitchOffWhileOpen(&catalogue, designer);
-    frame->resize(TwipsToPixels(place.width), TwipsToPixels(place.height));
-    if (place.centred) {
-        CenterForm(catalogue.window(), designer);
-        frame->move(frame->x(), TwipsToPixels(place.top));
+// Puts a window opened from the catalogue into the main window and switches
+// the catalogue off while it lives; returns the frame to size and place.
+QWidget* openFromCatalogue(Form3& catalogue, QWidget* window) {
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    QWidget* frame = HoldInSubWindow(window, &catalogue);
+    SwitchOffWhileOpen(&catalogue, window);
+    return frame;
+}
+
+// Centred in the main window at the given top when the grid is wide enough,
+// at the top-left corner otherwise.
+void placeCentredOrAtCorner(Form3& catalogue, QWidget* window, QWidget* frame, bool centred,
+                            int top) {
+    if (centred) {
+        CenterForm(catalogue.window(), window);
+        frame->move(frame->x(), TwipsToPixels(top));
     } else {
         frame->move(0, 0);
     }
+}
+
+void showOpened(QWidget* window, QWidget* frame) {
     KeepInsideMdiArea(frame);
     frame->show();
-    designer->show();
+    window->show();
+}
+
+template <class Designer> Designer* showDesigner(Form3& catalogue, const DesignerPlacement& place) {
+    auto* designer = new Designer(catalogue.Mailbox());
+    QWidget* frame = openFromCatalogue(catalogue, designer);
+    frame->resize(TwipsToPixels(place.width), TwipsToPixels(place.height));
+    placeCentredOrAtCorner(catalogue, designer, frame, place.centred, place.top);
+    showOpened(designer, frame);
     return designer;
 }
 } // namespace
@@ -124,4 +140,19 @@ QWidget* Form3::OpenDesigner(int mode, const DesignerPlacement& place) {
     Form1* designer = showDesigner<Form1>(*this, place);
     designer->Option1_Click(mode);
     return designer;
+}
+
+namespace {
+constexpr int SettingsLeft = 5010;
+constexpr int SettingsTop = 5550;
+constexpr int SettingsWidth = 4800;
+constexpr int SettingsHeight = 3300;
+} // namespace
+
+void Form3::Command5_Click() {
+    auto* settings = new Form7;
+    QWidget* frame = openFromCatalogue(*this, settings);
+    frame->resize(TwipsToPixels(SettingsWidth), TwipsToPixels(SettingsHeight));
+    frame->move(TwipsToPixels(SettingsLeft), TwipsToPixels(SettingsTop));
+    showOpened(settings, frame);
 }

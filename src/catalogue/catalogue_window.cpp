@@ -395,5 +395,4 @@ int Form3::PicturesRead() const {
 // The companies panel, the settings window and the colours dialog come with
 // their own windows.
 void Form3::Command4_Click() {}
-void Form3::Command5_Click() {}
 void Form3::Command6_Click() {}

@@ -38,3 +38,9 @@ std::optional<CellRecord> ParseCellEntry(const QString& entry) {
     cell.RowSpan = static_cast<quint8>(*rowSpan);
     return cell;
 }
+
+bool CellEntryInRange(const CellRecord& cell) {
+    const auto onGrid = [](int value) { return value >= 1 && value <= 8; };
+    return cell.CellType <= 15 && onGrid(cell.Row) && onGrid(cell.Column) &&
+           onGrid(cell.ColumnSpan) && onGrid(cell.RowSpan);
+}

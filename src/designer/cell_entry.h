@@ -15,3 +15,7 @@ QString FormatCellEntry(const CellRecord& cell);
 // The type, row, column and spans of an entry; the direction flag is left 0.
 // nullopt for a text that is not a well-formed entry.
 std::optional<CellRecord> ParseCellEntry(const QString& entry);
+
+// Whether a cell can stand on the grid: a type from 0 to 15, and row,
+// column and both spans from 1 to 8. A stored entry outside these is ignored.
+bool CellEntryInRange(const CellRecord& cell);

@@ -48,6 +48,15 @@ double figure(const QVariant& value) {
 } // namespace
 
 Result<ConstructionRow> LoadConstructionRow(const Database& db, int id) {
+    auto found = FindConstructionRow(db, id);
+    if (!found)
+        return found.error();
+    if (!found->has_value())
+        return Error{QStringLiteral("construction %1 does not exist").arg(id)};
+    return std::move(**found);
+}
+
+Result<std::optional<ConstructionRow>> FindConstructionRow(const Database& db, int id) {
     auto found = db.selectFirst(
         QStringLiteral("SELECT Katigoria, Perigrafi, Kodekf, NumTxt1, NumTxt2, NumGen1, NumGen2, "
                        "NumGen3, MinMaxKuf, fores, Korbel, NewKerdos, Ergatora, Prosteta "
@@ -56,7 +65,7 @@ Result<ConstructionRow> LoadConstructionRow(const Database& db, int id) {
     if (!found)
         return found.error();
     if (!found->has_value())
-        return Error{QStringLiteral("construction %1 does not exist").arg(id)};
+        return std::optional<ConstructionRow>();
     const Row& r = **found;
     ConstructionRow row;
     row.Katigoria = r[0].toInt();
@@ -73,7 +82,7 @@ Result<ConstructionRow> LoadConstructionRow(const Database& db, int id) {
     row.NewKerdos = text(r[11]);
     row.Ergatora = text(r[12]);
     row.Prosteta = text(r[13]);
-    return row;
+    return std::optional<ConstructionRow>(std::move(row));
 }
 
 Result<int> InsertConstructionRow(const Database& db, const ConstructionRow& row) {

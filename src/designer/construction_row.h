@@ -36,6 +36,9 @@ struct ConstructionRow {
 // The row of a construction; null texts read as empty texts and null figures
 // as 0 (NumGen1 is always set). An error when no row has that ID.
 Result<ConstructionRow> LoadConstructionRow(const Database& db, int id);
+// The same, telling a missing row (nullopt) from a read that failed (an
+// error: the database busy or damaged).
+Result<std::optional<ConstructionRow>> FindConstructionRow(const Database& db, int id);
 
 // Adds the row in one transaction; returns its new ID. The columns this row
 // does not hold keep their defaults.

@@ -6,7 +6,10 @@
 #include "designer/drawing_string.h"
 #include "designer/series_matrix.h"
 #include "shell/app_state.h"
+#include "shell/message_box.h"
+#include "shell/translation.h"
 #include "shell/vb_text.h"
+#include "shell/window_helpers.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -22,6 +25,12 @@ void InstallSharedFilters(const SharedConstructionBoxes& boxes) {
     for (QLineEdit* padded : {boxes.freeText1, boxes.freeText2}) {
         padded->setMaxLength(ExtrasTextWidth);
         padded->setValidator(new PaddedTextValidator(padded));
+    }
+    for (QLineEdit* text : {boxes.description, boxes.code, boxes.extraText1, boxes.extraText2})
+        text->setMaxLength(StandardDesignerTextLimit);
+    for (QLineEdit* figure : boxes.figures) {
+        figure->setMaxLength(AccountingFigureWidth);
+        figure->setValidator(new AccountingFigureValidator(figure));
     }
 }
 
@@ -60,18 +69,23 @@ CanvasRedraw ShowSharedConstruction(QWidget* window, const SharedConstructionBox
                                     const PictureOnlyView& picture, CanvasEditor& editor,
                                     const StandardDesignerContent& content, int id,
                                     const QString& categoryCode) {
-    boxes.description->setText(content.description);
-    boxes.code->setText(content.code);
+    // A long text shows its start, as the user reads it.
+    const auto show = [](QLineEdit* box, const QString& text) {
+        box->setText(text);
+        box->setCursorPosition(0);
+    };
+    show(boxes.description, content.description);
+    show(boxes.code, content.code);
     for (size_t i = 0; i < boxes.sizeLimits.size(); ++i)
-        boxes.sizeLimits[i]->setText(content.sizeLimits[i]);
-    boxes.extraText1->setText(content.extraText1);
-    boxes.extraText2->setText(content.extraText2);
+        show(boxes.sizeLimits[i], content.sizeLimits[i]);
+    show(boxes.extraText1, content.extraText1);
+    show(boxes.extraText2, content.extraText2);
     for (size_t i = 0; i < boxes.figures.size(); ++i)
-        boxes.figures[i]->setText(content.figures[i]);
+        show(boxes.figures[i], content.figures[i]);
     window->setWindowTitle(content.caption);
     ApplyOpeningFlags(editor.Model, content.openingFlags);
-    boxes.freeText1->setText(content.freeText1);
-    boxes.freeText2->setText(content.freeText2);
+    show(boxes.freeText1, content.freeText1);
+    show(boxes.freeText2, content.freeText2);
 
     const StoredDrawing drawing = ReadDrawingString(content.drawing, VbTrim(categoryCode).toInt());
     if (drawing.kind == StoredDrawingKind::Drawn)
@@ -84,6 +98,31 @@ CanvasRedraw ShowSharedConstruction(QWidget* window, const SharedConstructionBox
         picture.frame->raise();
     }
     return CanvasRedraw::None;
+}
+
+std::optional<ConstructionRow> ReadOpenedConstruction(QWidget* window, int id) {
+    for (;;) {
+        auto found = [id] {
+            const WaitCursor hourglass;
+            return FindConstructionRow(App().MainConnection, id);
+        }();
+        MessageRequest request;
+        request.title = Translate(QStringLiteral("Prosoxi"));
+        request.icon = MessageIcon::Exclamation;
+        if (found && found->has_value())
+            return std::move(**found);
+        if (found) {
+            // Deleted meanwhile: reading again cannot help.
+            request.text = Translate(QStringLiteral("KataskeviDenYparxei"));
+            ShowMessage(window, request);
+            return std::nullopt;
+        }
+        request.text =
+            Translate(QStringLiteral("Adynati anagnosi kataskevis")) + u'\n' + found.errorMessage();
+        request.buttons = MessageButtons::RetryCancel;
+        if (ShowMessage(window, request) != MessageAnswer::Retry)
+            return std::nullopt;
+    }
 }
 
 void ShowExtraLanguageLabels(const std::array<QLabel*, 2>& labels) {

@@ -10,6 +10,7 @@
 
 #include <QString>
 #include <array>
+#include <optional>
 
 class QFrame;
 class QLabel;
@@ -29,7 +30,10 @@ struct SharedConstructionBoxes {
 };
 
 // The key filters of the boxes: four digits at most in a size limit, no pad
-// character in a free text, nor more than its stored width.
+// character in a free text, nor more than its stored width, no more than a
+// text column holds in the description, code and language texts, and only
+// a number in an accounting figure.
+inline constexpr int AccountingFigureWidth = 20;
 void InstallSharedFilters(const SharedConstructionBoxes& boxes);
 
 // The picture of a construction shown by its picture alone: frame lies over
@@ -61,6 +65,12 @@ CanvasRedraw ShowSharedConstruction(QWidget* window, const SharedConstructionBox
                                     const PictureOnlyView& picture, CanvasEditor& editor,
                                     const StandardDesignerContent& content, int id,
                                     const QString& categoryCode);
+
+// Reads the row a designer opened. A failed read (the database busy because
+// another workstation holds it, the row gone) is told to the user, who may
+// read it again; nullopt once the user gives up. The window must then close:
+// a window that shows nothing of the row must never save over it.
+std::optional<ConstructionRow> ReadOpenedConstruction(QWidget* window, int id);
 
 // The two extra-language labels by the process-wide language settings.
 void ShowExtraLanguageLabels(const std::array<QLabel*, 2>& labels);

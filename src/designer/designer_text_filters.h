@@ -19,6 +19,16 @@ public:
     State validate(QString& input, int& pos) const override;
 };
 
+// An accounting figure: an optional "-", digits, at most one "," or "."
+// before the decimals and an optional exponent; anything else cannot be
+// stored as a number.
+bool AccountingFigureTyping(const QString& typed);
+class AccountingFigureValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& pos) const override;
+};
+
 // Refuses a figure that its series-matrix entry cannot hold; any other text,
 // numbers or not, is left to the user as it always was.
 class SeriesFigureValidator : public QValidator {
@@ -27,19 +37,20 @@ public:
     State validate(QString& input, int& pos) const override;
 };
 
-// Whether typed is on its way to a whole number from minimum to maximum:
-// empty, a lone "-" where negatives are allowed, or digits after an optional
-// "-" whose value lies in the range.
-bool WholeNumberTyping(const QString& typed, int minimum, int maximum);
+// Whether a text may stand in an editor while it is typed: at most intDigits
+// digits, at most one decimal where decimals is 1, a leading sign where
+// signed. An empty text and a lone sign may stand.
+bool IsTypableNumber(const QString& text, int intDigits, int decimals, bool isSigned);
 
-// Refuses every keystroke that would leave WholeNumberTyping.
-class WholeNumberValidator : public QValidator {
+// Lets only numbers through that their field can hold (IsTypableNumber).
+class NumberFieldValidator final : public QValidator {
 public:
-    WholeNumberValidator(int minimum, int maximum, QObject* parent = nullptr)
-        : QValidator(parent), minimum_(minimum), maximum_(maximum) {}
+    NumberFieldValidator(int intDigits, int decimals, bool isSigned, QObject* parent = nullptr)
+        : QValidator(parent), intDigits_(intDigits), decimals_(decimals), signed_(isSigned) {}
     State validate(QString& input, int& pos) const override;
 
 private:
-    int minimum_;
-    int maximum_;
+    int intDigits_;
+    int decimals_;
+    bool signed_;
 };

@@ -90,8 +90,9 @@ QStringList ApplyStoredCells(ConstructionModel& model, const QStringList& cellEn
     const int count = std::min<int>(
         {static_cast<int>(cellEntries.size()), static_cast<int>(model.CellCount), CellSlots});
     for (int i = 0; i < count; ++i) {
+        // A cell the grid cannot hold keeps what the rebuild made of it.
         const auto stored = ParseCellEntry(cellEntries.at(i));
-        if (!stored)
+        if (!stored || !CellEntryInRange(*stored))
             continue;
         CellRecord& cell = model.CellTable[static_cast<size_t>(i)];
         const qint16 flag = cell.DirectionFlag;

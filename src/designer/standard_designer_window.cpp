@@ -11,6 +11,7 @@
 #include "designer/standard_designer_storage.h"
 #include "drawing/canvas_widget.h"
 #include "drawing/construction_drawing.h"
+#include "pricelists/price_list_window.h"
 #include "shell/app_state.h"
 #include "shell/catalogue_mailbox.h"
 #include "shell/message_box.h"
@@ -204,16 +205,16 @@ void Form1::Option1_Click(int index) {
 }
 
 void Form1::LoadConstruction() {
-    WaitCursor wait;
     Text6->clear();
     Text7->clear();
     const int id = OpenedConstructionId.value_or(0);
-    auto row = LoadConstructionRow(App().MainConnection, id);
+    const auto row = ReadOpenedConstruction(this, id);
     if (!row) {
         setWindowTitle(UnreadConstructionCaption());
         Label5[0] = DefaultSeriesMatrix();
         Label5[1] = DefaultSeriesMatrix();
         Label5[2] = DefaultSeriesMatrix();
+        close();
         return;
     }
     const StandardDesignerContent content = ReadStandardConstruction(*row, id);
@@ -381,6 +382,14 @@ void Form1::Command3_Click() {
 
 void Form1::Command12_Click() {
     App().PriceListFromForm8 = false;
+    // Roller shutters have a price list of their own.
+    if (mailbox_.CategoryCode().trimmed() == QStringLiteral("12"))
+        return;
+    PriceListOpening opening;
+    if (Option1 == DesignerMode::Open)
+        opening.constructionId = OpenedConstructionId;
+    opening.categoryCode = mailbox_.CategoryCode();
+    OpenPriceList(this, mailbox_, opening, Text9);
 }
 
 // ------------------------------------------------------------- companies

@@ -141,6 +141,13 @@ QString FormatPattern(double value, const QString& pattern) {
     return FormatFixed(value, intDigits, fracDigits);
 }
 
+std::optional<QString> FormatPatternExact(double value, const QString& pattern) {
+    QString text = FormatPattern(value, pattern);
+    if (text.size() != pattern.size())
+        return std::nullopt;
+    return text;
+}
+
 std::optional<double> ParseDecimal(const QString& text) {
     QString t = text.trimmed();
     if (t.isEmpty())
@@ -159,4 +166,16 @@ std::optional<long long> WholeNumberFromText(const QString& text) {
     if (!value || std::fabs(*value) > 1e15)
         return std::nullopt;
     return RoundHalfEven(*value);
+}
+
+std::optional<int> PlainDigitsNumber(QStringView text) {
+    if (text.isEmpty() || text.size() > 9)
+        return std::nullopt;
+    int value = 0;
+    for (const QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        value = value * 10 + (c.unicode() - u'0');
+    }
+    return value;
 }

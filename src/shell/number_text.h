@@ -21,6 +21,11 @@ QString FormatFixed(double value, int intDigits, int fracDigits);
 // separator of the pattern), e.g. "000.00", "0000000.00", "00000".
 QString FormatPattern(double value, const QString& pattern);
 
+// The value by the pattern when the text is exactly as wide as the pattern;
+// nullopt when the value needs more room (or a sign the pattern has no place
+// for), so that a fixed-width record is never lengthened.
+std::optional<QString> FormatPatternExact(double value, const QString& pattern);
+
 // Reads a decimal written with "," or "." before its decimals; nullopt for
 // anything that is not a number.
 std::optional<double> ParseDecimal(const QString& text);
@@ -29,3 +34,7 @@ std::optional<double> ParseDecimal(const QString& text);
 // decimal rounds half to even; nullopt for anything that is not a number or
 // lies beyond what a 64-bit whole number holds.
 std::optional<long long> WholeNumberFromText(const QString& text);
+
+// A field of plain digits as its number; nullopt for an empty field, any
+// other character, or more digits than an int surely holds (nine).
+std::optional<int> PlainDigitsNumber(QStringView text);

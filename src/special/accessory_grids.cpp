@@ -92,16 +92,17 @@ AccessoryGrids AccessoryGridsFromString(const QString& block) {
     return grids;
 }
 
-WholeNumberRange AccessoryEditorRange(int column) {
+AccessoryEditorField AccessoryEditorFieldOf(int column) {
     if (column == 1)
-        return {0, AccessoryColumn1Maximum};
-    return {-999, 999};
+        return {2, false};
+    return {3, true};
 }
 
 QString AccessoryCellText(const QString& typed, int column) {
-    const WholeNumberRange range = AccessoryEditorRange(column);
+    const AccessoryEditorField field = AccessoryEditorFieldOf(column);
+    const long long largest = field.digits == 2 ? 99 : 999;
     const std::optional<long long> value = WholeNumberFromText(typed);
-    if (!value || *value < range.minimum || *value > range.maximum)
+    if (!value || *value > largest || *value < (field.isSigned ? -largest : 0))
         return QStringLiteral("0");
     return QString::number(*value);
 }

@@ -58,15 +58,15 @@ QString AccessoryGridsToString(const AccessoryGrids& grids);
 // "-5"). A block shorter than 410 characters has no switches: all read 0.
 AccessoryGrids AccessoryGridsFromString(const QString& block);
 
-// The numbers the editor of an accessory cell takes: column 1 0..99, a
-// value -999..999.
-struct WholeNumberRange {
-    int minimum = 0;
-    int maximum = 0;
+// What the editor of an accessory cell takes: column 1 two digits, a value
+// three digits with its sign.
+struct AccessoryEditorField {
+    int digits = 0;
+    bool isSigned = false;
 };
-WholeNumberRange AccessoryEditorRange(int column);
+AccessoryEditorField AccessoryEditorFieldOf(int column);
 
 // What an accessory cell shows for the text typed into its editor: the whole
-// number it holds, or "0" for a text that holds none or one outside the
-// editor's range.
+// number it holds, or "0" for a text that holds none or one its editor field
+// cannot take.
 QString AccessoryCellText(const QString& typed, int column);

@@ -21,15 +21,6 @@ std::optional<int> digitAt(const QString& text, int index, int highest) {
     return c.digitValue();
 }
 
-std::optional<int> wholeNumber(const QString& text) {
-    if (text.isEmpty())
-        return std::nullopt;
-    for (const QChar c : text)
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-    return text.toInt();
-}
-
 // A decimal of the stored code: the magnitude, within its pattern.
 std::optional<double> storedDecimal(const QString& text, double highest) {
     const auto value = ParseDecimal(text);
@@ -62,8 +53,8 @@ Result<QString> FormatProfileKey(const ProfileKey& key) {
 std::optional<ProfileKey> ParseProfileKey(const QString& key) {
     if (key.size() < ProfileKeyWidth)
         return std::nullopt;
-    const auto id = wholeNumber(key.left(6));
-    const auto series = wholeNumber(key.mid(7, 2));
+    const auto id = PlainDigitsNumber(key.left(6));
+    const auto series = PlainDigitsNumber(key.mid(7, 2));
     if (!id || !series)
         return std::nullopt;
     return ProfileKey{*id, *series};
@@ -100,7 +91,7 @@ std::optional<LengthCode> ParseLengthCode(const QString& stored) {
     const auto factor = digitAt(stored, 2, 8);
     const auto sign = digitAt(stored, 3, 1);
     const auto adjustment = storedDecimal(stored.mid(4, 6), MaxAdjustment);
-    const auto pieces = wholeNumber(stored.mid(10, 2));
+    const auto pieces = PlainDigitsNumber(stored.mid(10, 2));
     const auto first = storedDecimal(stored.mid(12, 5), MaxAngle);
     const auto second = storedDecimal(stored.mid(17, 5), MaxAngle);
     const auto option = digitAt(stored, 22, 4);
@@ -129,34 +120,10 @@ QString AdjustmentCellText(const QString& typed) {
 }
 
 QString PiecesCellText(const QString& typed) {
-    const auto value = wholeNumber(VbTrim(typed));
+    const auto value = PlainDigitsNumber(VbTrim(typed));
     if (!value || *value > MaxVariantPieces)
         return QStringLiteral("0");
     return QString::number(*value);
-}
-
-bool IsTypableNumber(const QString& text, int intDigits, int decimals, bool isSigned) {
-    qsizetype i = 0;
-    if (isSigned && i < text.size() && (text[i] == u'-' || text[i] == u'+'))
-        ++i;
-    int whole = 0;
-    while (i < text.size() && text[i] >= u'0' && text[i] <= u'9') {
-        ++i;
-        ++whole;
-    }
-    if (whole > intDigits)
-        return false;
-    if (i == text.size())
-        return true;
-    if (decimals == 0 || (text[i] != u',' && text[i] != u'.'))
-        return false;
-    ++i;
-    int fraction = 0;
-    while (i < text.size() && text[i] >= u'0' && text[i] <= u'9') {
-        ++i;
-        ++fraction;
-    }
-    return i == text.size() && fraction <= decimals;
 }
 
 // ----------------------------------------------------------------- ProfileRow
@@ -281,7 +248,7 @@ ProfileList ReadProfileList(const QString& stored) {
     for (int v = 0; v < VariantCount; ++v)
         list.variantNames[static_cast<size_t>(v)] =
             cellAt(stored, v * VariantNameWidth, VariantNameWidth);
-    list.company = wholeNumber(VbTrim(stored.mid(180, 2)));
+    list.company = PlainDigitsNumber(VbTrim(stored.mid(180, 2)));
     const QStringView body = QStringView(stored).mid(std::min<qsizetype>(stored.size(), 200));
     const qsizetype count = body.size() / ProfileRowWidth;
     list.rows.reserve(count);

@@ -92,10 +92,6 @@ QString VariantAdjustmentText(int sign, double adjustment);
 // number or does not fit.
 QString AdjustmentCellText(const QString& typed);
 QString PiecesCellText(const QString& typed);
-// Whether a text may stand in an editor while it is typed: at most intDigits
-// digits, at most one decimal where decimals is 1, a leading sign where
-// signed. An empty text and a lone sign may stand.
-bool IsTypableNumber(const QString& text, int intDigits, int decimals, bool isSigned);
 
 // ----------------------------------------------------------------- ProfileRow
 struct VariantCells {

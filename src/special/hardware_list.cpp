@@ -9,9 +9,7 @@ namespace {
 constexpr int KindWidth = 2;
 constexpr int ItemIdWidth = 6;
 constexpr int PiecesStart = 70;
-constexpr int PiecesWidth = 2;
 constexpr int QuantityStart = 90;
-constexpr int QuantityWidth = 4;
 constexpr int FlagsStart = 95;
 constexpr int OptionsStart = 100;
 const QString Separator = QStringLiteral("|");
@@ -24,24 +22,17 @@ QString digits(int value, int width) {
 // The number written in plain digits at a record's position; nullopt when
 // anything else stands there.
 std::optional<int> digitsAt(const QString& record, int start, int width) {
-    // Nine digits always fit an int.
-    if (width > 9 || record.size() < start + width)
+    if (record.size() < start + width)
         return std::nullopt;
-    int value = 0;
-    for (const QChar c : QStringView(record).mid(start, width)) {
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-        value = value * 10 + (c.unicode() - u'0');
-    }
-    return value;
+    return PlainDigitsNumber(QStringView(record).mid(start, width));
 }
 
 QString propertiesText(const HardwareProperties& properties) {
     QString s;
     for (const int pieces : properties.pieces)
-        s += digits(std::clamp(pieces, 0, HardwarePiecesMaximum), PiecesWidth);
+        s += digits(std::clamp(pieces, 0, HardwarePiecesMaximum), HardwarePiecesWidth);
     s += PiecesEnd;
-    s += digits(std::clamp(properties.quantity, 0, HardwareQuantityMaximum), QuantityWidth);
+    s += digits(std::clamp(properties.quantity, 0, HardwareQuantityMaximum), HardwareQuantityWidth);
     s += u'0';
     for (const bool flag : properties.flags)
         s += flag ? u'1' : u'0';
@@ -63,8 +54,7 @@ QString NewHardwareRecord(int kind, int itemId, const QString& itemText, int pie
     properties.pieces.fill(pieces);
     // A new item counts by width and height.
     properties.flags = {false, true, true};
-    return HardwareIdentity(kind, itemId) +
-           PadRightAt(FitToWidth(VbTrim(itemText), HardwareItemTextWidth), HardwareItemTextWidth) +
+    return HardwareIdentity(kind, itemId) + PadFieldAt(itemText, HardwareItemTextWidth) +
            propertiesText(properties);
 }
 
@@ -77,12 +67,13 @@ std::optional<HardwareProperties> ReadHardwareProperties(const QString& record) 
         return std::nullopt;
     HardwareProperties properties;
     for (int v = 0; v < HardwareVariantCount; ++v) {
-        const auto pieces = digitsAt(record, PiecesStart + PiecesWidth * v, PiecesWidth);
+        const auto pieces =
+            digitsAt(record, PiecesStart + HardwarePiecesWidth * v, HardwarePiecesWidth);
         if (!pieces)
             return std::nullopt;
         properties.pieces[v] = *pieces;
     }
-    const auto quantity = digitsAt(record, QuantityStart, QuantityWidth);
+    const auto quantity = digitsAt(record, QuantityStart, HardwareQuantityWidth);
     if (!quantity)
         return std::nullopt;
     properties.quantity = *quantity;

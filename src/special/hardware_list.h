@@ -28,7 +28,9 @@ inline constexpr int HardwareRecordWidth = 105;
 inline constexpr int HardwareIdentityWidth = 10;
 inline constexpr int HardwareItemTextWidth = 60;
 inline constexpr int HardwareVariantCount = 9;
+inline constexpr int HardwarePiecesWidth = 2;
 inline constexpr int HardwarePiecesMaximum = 99;
+inline constexpr int HardwareQuantityWidth = 4;
 inline constexpr int HardwareQuantityMaximum = 9999;
 inline constexpr int HardwareItemIdMaximum = 999999;
 

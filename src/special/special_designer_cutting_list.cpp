@@ -4,6 +4,7 @@
 // model first (cutting_list.h).
 
 #include "controls/flex_grid.h"
+#include "designer/designer_text_filters.h"
 #include "designer/series_matrix.h"
 #include "shell/app_state.h"
 #include "shell/list_helpers.h"
@@ -34,22 +35,6 @@ const QColor White(255, 255, 255);
 const QString NoSeriesEntry = QStringLiteral("*** ERROR ***");
 constexpr int CellEditorHeightTwips = 230;
 constexpr int SingleLineEditorTwips = 530;
-
-// Lets only numbers through that their field can hold.
-class NumberFieldValidator final : public QValidator {
-public:
-    NumberFieldValidator(int intDigits, int decimals, bool isSigned, QObject* parent)
-        : QValidator(parent), intDigits_(intDigits), decimals_(decimals), signed_(isSigned) {}
-
-    State validate(QString& input, int&) const override {
-        return IsTypableNumber(input, intDigits_, decimals_, signed_) ? Acceptable : Invalid;
-    }
-
-private:
-    int intDigits_;
-    int decimals_;
-    bool signed_;
-};
 
 // An editor's number; an empty box counts as 0.
 double typedNumber(const QString& text) {

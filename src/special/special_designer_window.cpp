@@ -9,6 +9,7 @@
 #include "designer/series_matrix.h"
 #include "drawing/canvas_widget.h"
 #include "drawing/construction_drawing.h"
+#include "pricelists/price_list_window.h"
 #include "shell/app_state.h"
 #include "shell/catalogue_mailbox.h"
 #include "shell/data_folder.h"
@@ -376,78 +377,6 @@ void Form8::buildCuttingListPage(QWidget* page) {
     buildCuttingListEditor(page, column, editor);
 }
 
-void Form8::buildHardwarePage(QWidget* page) {
-    auto* grid = new QGridLayout(page);
-
-    auto* accessories = new QHBoxLayout;
-    for (int k = 0; k < 2; ++k) {
-        MSFlexGrid4[k] = makeGrid(page, AccessoryGridRowCount, AccessoryGridColumnCount);
-        accessories->addWidget(MSFlexGrid4[k]);
-    }
-    grid->addLayout(accessories, 0, 0, 1, 2);
-    auto* accessoryLists = new QHBoxLayout;
-    for (int k = 0; k < 4; ++k) {
-        Combo11[k] = new QComboBox(page);
-        accessoryLists->addWidget(Combo11[k]);
-    }
-    accessoryLists->addStretch();
-    grid->addLayout(accessoryLists, 1, 0, 1, 2);
-    // The short names of the variants, as the accessory columns head them.
-    auto* shortNames = new QHBoxLayout;
-    for (int v = 0; v < VariantCount; ++v) {
-        Label7[43 + v] = new QLabel(QStringLiteral("C1"), page);
-        shortNames->addWidget(Label7[43 + v]);
-    }
-    shortNames->addStretch();
-    accessoryLists->insertLayout(0, shortNames);
-
-    // Frame9(2) chooses the hardware; Frame9(0) holds the properties of the
-    // declared item; Frame9(1) covers the size options of a per-unit item.
-    Frame9[2] = new QGroupBox(page);
-    auto* chooser = new QVBoxLayout(Frame9[2]);
-    Combo12 = new QComboBox(Frame9[2]);
-    Combo13 = new QComboBox(Frame9[2]);
-    chooser->addWidget(Combo12);
-    chooser->addWidget(Combo13);
-    chooser->addStretch();
-    grid->addWidget(Frame9[2], 2, 0);
-
-    Frame9[0] = new QGroupBox(caption("Idiotites"), page);
-    Frame9[0]->setVisible(false);
-    auto* properties = new QGridLayout(Frame9[0]);
-    const char* checkKeys[] = {"Ana", "Platos", "Ypsos"};
-    for (int i = 0; i < 3; ++i)
-        Check3[i] = new QCheckBox(caption(checkKeys[i]), Frame9[0]);
-    for (int i = 0; i < 4; ++i)
-        Combo14[i] = new QComboBox(Frame9[0]);
-    properties->addWidget(Check3[0], 0, 0);
-    properties->addWidget(Check3[1], 1, 0);
-    properties->addWidget(Combo14[0], 1, 1);
-    properties->addWidget(Combo14[1], 1, 2);
-    properties->addWidget(Check3[2], 2, 0);
-    properties->addWidget(Combo14[2], 2, 1);
-    properties->addWidget(Combo14[3], 2, 2);
-    Label7[38] = new QLabel(caption("Temaxia"), Frame9[0]);
-    properties->addWidget(Label7[38], 3, 0);
-    // The pieces of each variant, under the variant's name.
-    auto* pieces = new QGridLayout;
-    for (int v = 0; v < VariantCount; ++v) {
-        Label7[26 + v] = new QLabel(caption("temaxia"), Frame9[0]);
-        Text14[v] = new QLineEdit(Frame9[0]);
-        Text14[v]->setAutoFillBackground(true);
-        pieces->addWidget(Label7[26 + v], 0, v);
-        pieces->addWidget(Text14[v], 1, v);
-    }
-    properties->addLayout(pieces, 4, 0, 1, 3);
-    Frame9[1] = new QGroupBox(Frame9[0]);
-    Frame9[1]->setVisible(false);
-    grid->addWidget(Frame9[0], 2, 1);
-
-    MSFlexGrid3 = makeGrid(page, 1, CuttingListColumnCount);
-    grid->addWidget(MSFlexGrid3, 3, 0, 1, 2);
-    grid->setRowStretch(3, 1);
-}
-
 void Form8::Form_Load() {
     TranslateForm(this);
     SetCanvasButtonToolTips(Command4, Command8, Command6, Command9);
@@ -498,6 +427,9 @@ void Form8::SetupDesigner() {
 
     for (int k = 0; k < 4; ++k)
         fillList(Combo11[k], NumberEntries(0, 9), k == 0 ? 1 : 0);
+    // Rows of a switch at 0 start collapsed.
+    for (int k = 0; k < 4; ++k)
+        Combo11_Click(k);
 
     for (FlexGrid* accessories : MSFlexGrid4) {
         accessories->setCurrentCell(0, 0);
@@ -560,22 +492,15 @@ void Form8::LoadConstruction() {
     for (QString& matrix : Label5)
         matrix = SeriesMatrixFromStored(matrix);
 
-    Result<ConstructionRow> row =
-        OpenedConstructionId ? LoadConstructionRow(App().MainConnection, *OpenedConstructionId)
-                             : Result<ConstructionRow>(Error{QString()});
+    const std::optional<ConstructionRow> row =
+        OpenedConstructionId ? ReadOpenedConstruction(this, *OpenedConstructionId) : std::nullopt;
     if (!row) {
-        // Nothing of another construction may stay on show as this one.
+        // Nothing of another construction may stay on show as this one, and
+        // the window never saves over a row it could not read.
         setWindowTitle(UnreadConstructionCaption());
-        if (!row.errorMessage().isEmpty()) {
-            MessageRequest request;
-            request.text = Translate(QStringLiteral("Adynati anagnosi kataskevis")) + u'\n' +
-                           row.errorMessage();
-            request.title = Translate(QStringLiteral("Prosoxi"));
-            request.icon = MessageIcon::Exclamation;
-            ShowMessage(this, request);
-        }
         ShowVariantColumns();
         Image5_Click(1);
+        close();
         return;
     }
     const int id = *OpenedConstructionId;
@@ -593,6 +518,12 @@ SharedConstructionBoxes Form8::sharedBoxes() const {
 void Form8::Combo7_Click() {
     Figures->ShowCompanySeries();
     LoadProfileSeries();
+    // The hardware items on offer are the new company's.
+    {
+        const QSignalBlocker blocker(Combo12);
+        Combo12->setCurrentIndex(0);
+    }
+    Combo12_Click();
 }
 
 // ------------------------------------------------------- tabs and variants
@@ -834,6 +765,12 @@ void Form8::Command9_Click() {
 void Form8::Command12_Click() {
     // The price list reads this to know which designer to switch on again.
     App().PriceListFromForm8 = true;
+    PriceListOpening opening;
+    if (Option1 == DesignerMode::Open)
+        opening.constructionId = OpenedConstructionId;
+    opening.categoryCode = mailbox_.CategoryCode();
+    opening.fromSpecialDesigner = true;
+    OpenPriceList(this, mailbox_, opening, Text9);
 }
 
 void Form8::drawCanvas(CanvasRedraw redraw) {

@@ -15,7 +15,10 @@
 #include "designer/canvas_editor.h"
 #include "designer/designer_shared_view.h"
 #include "drawing/image_canvas.h"
+#include "special/accessory_grids.h"
 #include "special/cutting_list.h"
+#include "special/hardware_list.h"
+#include "special/other_prices.h"
 #include "special/special_designer_picture.h"
 #include "special/special_designer_variants.h"
 
@@ -32,10 +35,14 @@ class QCheckBox;
 class QComboBox;
 class QFrame;
 class QBoxLayout;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
+class QValidator;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
@@ -105,6 +112,30 @@ public:
     void Option3_Click(int index);
     void Command13_Click(); // choose the own picture's file
     void Command22_Click(); // paste the own picture
+
+    // Accessories, hardware declaration and other prices: the window's side
+    // of accessory_grids.h, hardware_list.h and other_prices.h.
+    void Combo11_Click(int index);     // collapse or open row index + 1
+    void MSFlexGrid4_Click(int index); // open txEdi2 on the clicked cell
+    void txEdi2_Change();
+    void txEdi2_KeyPress(int keyAscii);
+    void Combo12_Click();            // the supplier's items of the kind in List5
+    void Command19_Click();          // declare the item chosen in List5
+    void Command20_Click(int index); // rewrite the selected record's properties
+    void Command21_Click();          // delete the selected record
+    void Image8_Click(int index);    // 0 expands every kind node, 1 collapses
+    void Image9_Click();             // delete every record
+    void Check3_Click(int index);
+    void TreeView1_NodeClick(QTreeWidgetItem* node);
+    void RebuildHardwareTree();
+    void ExpandHardwareKind(int kind);
+    // The stored texts of these pages, and their reading.
+    QString AccessoryGridsToString() const;
+    QString AccessoryListToString() const;
+    QString ExtrasString() const; // the free texts, the accessory block, the records
+    void StringToAccessories(const QString& extras);
+    QString OtherPricesToString() const;
+    void StringToOtherPrices(const QString& stored);
 
     // Controls, by their design names.
     QTabWidget* SSTab1 = nullptr;
@@ -215,6 +246,20 @@ public:
     std::array<QCheckBox*, 3> Check3{};
     std::array<QLineEdit*, VariantCount> Text14{}; // hardware pieces per variant
     FlexGrid* MSFlexGrid3 = nullptr;
+    // The accessory grid that txEdi2 edits.
+    int AccessoryGridIndex = 0;
+    // The declared records, in stored order, and the selected one.
+    HardwareList List4;
+    QListWidget* List5 = nullptr; // the supplier's items of the chosen kind
+    QTreeWidget* TreeView1 = nullptr;
+    QLabel* Label11 = nullptr;   // the key of the clicked node
+    QLineEdit* Text13 = nullptr; // quantity
+    QPushButton* Command19 = nullptr;
+    std::array<QPushButton*, 2> Command20{};
+    QPushButton* Command21 = nullptr;
+    std::array<QPushButton*, 2> Image8{};
+    QPushButton* Image9 = nullptr;
+    std::array<QLineEdit*, OtherPriceCount> Text12{};
     // Only the labels that the window's handlers address are made.
     std::array<QLabel*, 52> Label7{};
 
@@ -231,6 +276,9 @@ private:
     void buildDrawingPage(QWidget* page);
     void buildCuttingListPage(QWidget* page);
     void buildHardwarePage(QWidget* page);
+    void buildHardwareDeclaration(QWidget* page, QGridLayout* grid);
+    AccessoryGrids accessoryGrids() const;
+    void placeAccessoryEditor(FlexGrid* grid);
     void buildPicturePage(QWidget* page);
     void buildOwnPicturePanel(QFrame* panel);
     void showOwnPicture(const QImage& picture, PictureSource source);
@@ -248,6 +296,8 @@ private:
     void hideCellEditor();
 
     CatalogueMailbox& mailbox_;
+    // txEdi2's typing rules: the "/" column, a variant value.
+    std::array<QValidator*, 2> accessoryValidators_{};
     QLabel* accountingLabel_ = nullptr;
     // The cell txEdit writes into: the one it was opened on.
     std::optional<std::pair<int, int>> editedCell_;

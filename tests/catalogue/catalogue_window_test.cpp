@@ -1,3 +1,4 @@
+#include "catalogue/catalogue_cell_delegate.h"
 #include "catalogue/catalogue_window.h"
 #include "controls/xp_button.h"
 #include "shell/app_state.h"
@@ -13,6 +14,7 @@
 #include <QFile>
 #include <QFrame>
 #include <QImage>
+#include <QPainter>
 #include <QPushButton>
 #include <QTableWidget>
 #include <gtest/gtest.h>
@@ -291,4 +293,47 @@ TEST_F(CatalogueWindowTest, AFailedReadIsReportedAndLeavesAnEmptyGrid) {
     EXPECT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(form->MSFlexGrid1->rowCount(), 1);
     EXPECT_FALSE(form->SelectedConstructionId.has_value());
+}
+
+// A long description never hides the number, and the caption keeps to its
+// band below the picture, inside the cell.
+TEST_F(CatalogueWindowTest, ACaptionKeepsItsNumberAndStaysBelowThePicture) {
+    add(12, 1, QStringLiteral("Two-leaf tilt and turn window with fanlight ") + QString(80, u'W'));
+    writePicture(QStringLiteral("000012.BMP"), Qt::red, QSize(153, 153));
+    auto form = open();
+    form->Option1_Click(1);
+    QTableWidget* grid = form->MSFlexGrid1;
+    const QModelIndex cell = grid->model()->index(0, 0);
+    const QRect rect = grid->visualRect(cell);
+
+    const QFontMetrics metrics(grid->font());
+    const QString shown =
+        ShownCatalogueCaption(grid->item(0, 0)->text(), metrics, rect.width() - 4);
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("[00012] Two-leaf"))) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(QChar(0x2026)));
+    EXPECT_LE(metrics.horizontalAdvance(shown), rect.width() - 4);
+    EXPECT_EQ(ShownCatalogueCaption(QStringLiteral("[00012] Door"), metrics, rect.width()),
+              QStringLiteral("[00012] Door"));
+
+    // The cell as the grid paints it: red picture above, caption band free of it.
+    QImage image(rect.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.setFont(grid->font());
+        QStyleOptionViewItem option;
+        option.initFrom(grid->viewport());
+        option.rect = QRect(QPoint(0, 0), rect.size());
+        option.font = grid->font();
+        grid->itemDelegate()->paint(&painter, option, cell);
+    }
+    const int band = metrics.height();
+    int redAbove = 0;
+    int redInBand = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) == QColor(Qt::red))
+                ++(y < image.height() - band ? redAbove : redInBand);
+    EXPECT_GT(redAbove, 0);
+    EXPECT_EQ(redInBand, 0);
 }

@@ -8,6 +8,8 @@
 #include "drawing/canvas_widget.h"
 #include "fake_catalogue_mailbox.h"
 #include "fake_message_boxes.h"
+#include "other_workstation.h"
+#include "shell/translation.h"
 #include "shell/window_helpers.h"
 #include "synthetic_input.h"
 #include "temp_data_folder.h"
@@ -17,6 +19,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -462,6 +465,40 @@ TEST_F(StandardDesignerWindow, AFailedSaveKeepsTheWindowOpenAndWritesNoPicture) 
     delete form;
 }
 
+// The row is committed before its picture is written: a picture that cannot
+// be written is told, the window stays open on the stored row, and the next
+// save rewrites that row and writes the picture.
+TEST_F(StandardDesignerWindow, APictureThatCannotBeWrittenIsToldAndTheNextSaveWritesIt) {
+    const QString folder = data.dataPath() + QStringLiteral("/Vantrakuf");
+    ASSERT_TRUE(QDir().rename(folder, folder + QStringLiteral(".aside")));
+    QFile blocker(folder);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    auto form = open(1);
+    form->Text1->setText(QStringLiteral("Window"));
+    form->Command10_Click();
+    settle();
+    ASSERT_FALSE(form.isNull());
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].text.startsWith(Translate(QStringLiteral("DenGraftikeEikona"))));
+    EXPECT_EQ(rowCount(), 1);
+    EXPECT_EQ(mailbox.reloads, std::vector<int>{1});
+    ASSERT_TRUE(form->OpenedConstructionId);
+    const int id = *form->OpenedConstructionId;
+
+    ASSERT_TRUE(QFile::remove(folder));
+    ASSERT_TRUE(QDir().rename(folder + QStringLiteral(".aside"), folder));
+    form->Text2->setText(QStringLiteral("second"));
+    form->Command10_Click();
+    settle();
+    EXPECT_TRUE(form.isNull());
+    EXPECT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(rowCount(), 1);
+    EXPECT_EQ(LoadConstructionRow(data.app().MainConnection, id)->Kodekf, QStringLiteral("second"));
+    EXPECT_TRUE(QFileInfo::exists(ConstructionPicturePath(data.dataPath(), id)));
+}
+
 TEST_F(StandardDesignerWindow, ARowDeletedMeanwhileIsReportedAndNeverAddedAgain) {
     ConstructionRow stored;
     stored.Katigoria = 3;
@@ -515,4 +552,92 @@ TEST_F(StandardDesignerWindow, ClosingInAnyWaySwitchesTheCatalogueOnAgain) {
         EXPECT_TRUE(form.isNull()) << way;
         EXPECT_TRUE(mailbox.window.isEnabled()) << way;
     }
+}
+
+namespace {
+// Answers the question about a failed read once the other workstation is done.
+class RetryOnceReleased final : public MessageBoxes {
+public:
+    explicit RetryOnceReleased(OtherWorkstation& other) : other_(other) {
+        InstallMessageBoxes(this);
+    }
+    ~RetryOnceReleased() override { InstallMessageBoxes(nullptr); }
+    MessageAnswer show(QWidget*, const MessageRequest& request) override {
+        shown.push_back(request);
+        other_.release();
+        return MessageAnswer::Retry;
+    }
+    std::vector<MessageRequest> shown;
+
+private:
+    OtherWorkstation& other_;
+};
+} // namespace
+
+// A row that cannot be read while it exists is reported; given up, the window
+// closes rather than offer to save its empty boxes over the stored row.
+TEST_F(StandardDesignerWindow, ABusyRowIsReportedAndNeverSavedOver) {
+    ConstructionRow stored;
+    stored.Katigoria = 3;
+    stored.Perigrafi = QStringLiteral("Held elsewhere");
+    stored.Korbel = QStringLiteral("40-48k******00:01,01=04X0804:01,05=04X08");
+    auto added = InsertConstructionRow(data.app().MainConnection, stored);
+    ASSERT_TRUE(added);
+    mailbox.selectedId = *added;
+    {
+        OtherWorkstation other(data.dataPath());
+        boxes.answer(MessageAnswer::Cancel);
+        auto form = open(2);
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].buttons, MessageButtons::RetryCancel);
+        EXPECT_TRUE(boxes.shown[0].text.startsWith(
+            Translate(QStringLiteral("Adynati anagnosi kataskevis"))));
+        settle();
+        EXPECT_TRUE(form.isNull());
+    }
+    auto row = LoadConstructionRow(data.app().MainConnection, *added);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->Perigrafi, stored.Perigrafi);
+    EXPECT_EQ(row->Korbel, stored.Korbel);
+    EXPECT_TRUE(pictures().isEmpty());
+    EXPECT_TRUE(mailbox.reloads.empty());
+}
+
+TEST_F(StandardDesignerWindow, ReadingABusyRowAgainShowsItOnceFree) {
+    ConstructionRow stored;
+    stored.Katigoria = 3;
+    stored.Perigrafi = QStringLiteral("Held elsewhere");
+    auto added = InsertConstructionRow(data.app().MainConnection, stored);
+    ASSERT_TRUE(added);
+    mailbox.selectedId = *added;
+    OtherWorkstation other(data.dataPath());
+    RetryOnceReleased answers(other);
+    auto form = open(2);
+    EXPECT_EQ(answers.shown.size(), 1u);
+    ASSERT_FALSE(form.isNull());
+    EXPECT_EQ(form->Text1->text(), stored.Perigrafi);
+    delete form;
+}
+
+TEST_F(StandardDesignerWindow, ARowDeletedBeforeItOpensIsToldAndTheWindowCloses) {
+    mailbox.selectedId = 4242;
+    auto form = open(2);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].buttons, MessageButtons::Ok);
+    EXPECT_EQ(boxes.shown[0].text, Translate(QStringLiteral("KataskeviDenYparxei")));
+    settle();
+    EXPECT_TRUE(form.isNull());
+}
+
+TEST_F(StandardDesignerWindow, AReopenedLongTextShowsItsStart) {
+    ConstructionRow stored;
+    stored.Katigoria = 3;
+    stored.Perigrafi = QStringLiteral("Begins here ") + QString(200, u'x') + QStringLiteral(" end");
+    auto added = InsertConstructionRow(data.app().MainConnection, stored);
+    ASSERT_TRUE(added);
+    mailbox.selectedId = *added;
+    auto form = open(2);
+    ASSERT_EQ(form->Text1->text(), stored.Perigrafi);
+    EXPECT_EQ(form->Text1->cursorPosition(), 0);
+    delete form;
 }

@@ -154,6 +154,25 @@ TEST(StoredDrawingString, CellListAlwaysAgreesWithTheRebuiltCells) {
                            QStringLiteral("00:05,01=04X04")}));
 }
 
+TEST(StoredDrawingString, StoredCellsOutsideTheGridOrTheTypesAreIgnored) {
+    const char* const outside[] = {
+        "16:01,01=04X04", // no such type
+        "99:01,01=04X04", "02:00,01=04X04", "02:09,01=04X04", "02:01,00=04X04", "02:01,10=04X04",
+        "02:01,01=00X04", "02:01,01=09X04", "02:01,01=04X00", "02:01,01=04X12",
+    };
+    for (const char* entry : outside) {
+        ConstructionModel model = threeRebuiltCells();
+        const QStringList cells =
+            ApplyStoredCells(model, {QString::fromLatin1(entry), QStringLiteral("04:01,05=04X08")});
+        EXPECT_EQ(model.CellTable[0], cell(0, 1, 1, 4, 4)) << entry;
+        EXPECT_EQ(cells.value(0), QStringLiteral("00:01,01=04X04")) << entry;
+        EXPECT_EQ(cells.value(1), QStringLiteral("04:01,05=04X08")) << entry;
+    }
+    ConstructionModel model = threeRebuiltCells();
+    (void)ApplyStoredCells(model, {QStringLiteral("15:01,01=08X08")});
+    EXPECT_EQ(model.CellTable[0], cell(15, 1, 1, 8, 8));
+}
+
 TEST(StoredDrawingString, CellPartIsReadIn14CharacterPiecesUpToTheEnd) {
     const StoredDrawing read = ReadDrawingString(QStringLiteral("******00:01,01=08X0800:01,01"), 3);
     EXPECT_EQ(read.cellEntries,

@@ -64,6 +64,11 @@ TEST(NumberText, RoundingRulesEachHaveOneHome) {
     EXPECT_EQ(FormatPattern(12.5, QStringLiteral("000.00")), QStringLiteral("012,50"));
     EXPECT_EQ(FormatPattern(1234567.891, QStringLiteral("0000000.00")),
               QStringLiteral("1234567,89"));
+    // Large values keep their last digit.
+    EXPECT_EQ(FormatPattern(9999999.99, QStringLiteral("0000000.00")),
+              QStringLiteral("9999999,99"));
+    EXPECT_EQ(FormatPattern(5000000.45, QStringLiteral("0000000.00")),
+              QStringLiteral("5000000,45"));
     EXPECT_EQ(FormatPattern(7, QStringLiteral("00000")), QStringLiteral("00007"));
     EXPECT_EQ(FormatPattern(1.005, QStringLiteral("0.00")), QStringLiteral("1,01"));
     // Large values are not carried up to the next whole number.

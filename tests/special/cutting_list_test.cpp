@@ -1,3 +1,4 @@
+#include "designer/designer_text_filters.h"
 #include "special/cutting_list.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,3 @@
-#include "designer/designer_text_filters.h"
 #include "special/accessory_grids.h"
 #include "special/hardware_list.h"
 #include "special/other_prices.h"
@@ -96,35 +95,6 @@ TEST(AccessoryEditor, KeepsEachCellWithinWhatItsFieldTakes) {
         EXPECT_EQ(AccessoryCellText(QString::fromUtf8(c.typed), c.column),
                   QString::fromUtf8(c.shown))
             << c.typed << " in column " << c.column;
-}
-
-TEST(WholeNumberTyping, RefusesWhatCannotBecomeANumberOfTheRange) {
-    struct Case {
-        const char* typed;
-        int minimum, maximum;
-        bool accepted;
-    };
-    const Case cases[] = {
-        {"", 0, 99, true},
-        {"9", 0, 99, true},
-        {"99", 0, 99, true},
-        {"100", 0, 99, false},
-        {"-", 0, 99, false},
-        {"-", -999, 999, true},
-        {"-999", -999, 999, true},
-        {"-1000", -999, 999, false},
-        {"4000", -999, 999, false},
-        {"40000", -999, 9999, false},
-        {"1a", 0, 9999, false},
-        {"1,5", 0, 9999, false},
-        {"007", 0, 99, true},
-        {"999999", 0, 999999, true},
-        {"1000000", 0, 999999, false},
-        {"99999999999", 0, 999999, false},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(WholeNumberTyping(QString::fromUtf8(c.typed), c.minimum, c.maximum), c.accepted)
-            << c.typed;
 }
 
 TEST(SpecialExtras, TheColumnIsTheHeadTheBlockAndWholeRecords) {

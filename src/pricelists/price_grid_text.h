@@ -1,0 +1,46 @@
+#pragma once
+// The price lists keep every price table (the white and coloured main table
+// of a construction, the colour-group tables of a series, the roller-shutter
+// tables) as one stored text of ten-character cells, row by row, each row
+// ended by "^". Row 0 holds the widths and column 0 the heights in
+// millimetres; the corner means nothing. A cell holds "0000000.00" (seven
+// digits, the decimal comma, two decimals) or, for a whole number, ten
+// digits; an empty cell is ten zeros.
+//
+// Windows show a table in a grid; this file turns the stored text into the
+// texts of a plain table (PriceTable) and a table back into stored text, so
+// that both directions are tested without a window.
+
+#include "pricelists/price_table.h"
+#include "shell/result.h"
+
+#include <QString>
+#include <QStringList>
+
+inline constexpr int PriceCellWidth = 10;
+inline const QChar PriceRowEnd = u'^';
+inline const QString EmptyPriceCell = QStringLiteral("0000000000");
+inline const QString PriceCellPattern = QStringLiteral("0000000.00");
+
+// What a stored text shows. A text that could not be read whole still shows
+// every row and cell that could; complete tells whether anything was lost.
+struct PriceTableFill {
+    PriceTable table;
+    bool complete = true;
+};
+
+// The table a stored text shows: headings as whole millimetres, the corner
+// empty, prices with as many decimals (0, 1 or 2) as the most precise price
+// needs, a price above 99,999 as a whole number. A text shorter than one cell
+// (no table yet) shows the 2 x 2 table of zeros.
+PriceTableFill FillGridFromString(const QString& text);
+
+// The stored text of a table: every cell, headings and corner included, by
+// "0000000.00"; an empty cell, or one that holds no number, as ten zeros. A
+// number that does not fit ten characters (below 0, or 10,000,000 and more)
+// is refused, naming its cell, so that no row ever shifts.
+Result<QString> PriceGridString(const PriceTable& table);
+
+// The table a stored text holds at the given cell, as a number; 0 for a cell
+// that is not one.
+double PriceCellValue(const QString& cell);

@@ -1,0 +1,55 @@
+#pragma once
+// The columns of a construction row that its price list keeps: the white and
+// coloured main tables, the series rules, the combined-price switch with its
+// added value and, for insect screens, discount and profit. Every other
+// column of the row belongs to the designers and is never written here.
+//
+// A save is all or nothing: the boxes are checked first, and the row is then
+// written by one statement inside one transaction. A row that no longer
+// exists is reported, never made again.
+
+#include "shell/database.h"
+#include "shell/result.h"
+
+#include <QString>
+#include <optional>
+
+struct PriceListRow {
+    int id = 0;
+    QString TimoBASIC;
+    QString TimoBASIC2;
+    QString AlloiTimos;
+    bool Syndiastikos = false;
+    // nullopt: null or unreadable, so that its box keeps what it showed.
+    std::optional<double> NumGen1;
+    std::optional<double> NumGen2;
+    std::optional<double> NumGen3;
+};
+
+Result<PriceListRow> LoadPriceListRow(const Database& db, int id);
+
+// What a save writes.
+struct PriceListUpdate {
+    QString TimoBASIC;
+    QString TimoBASIC2;
+    // nullopt leaves the column as stored (the special designer keeps other
+    // prices there).
+    std::optional<QString> AlloiTimos;
+    bool Syndiastikos = false;
+    double NumGen1 = 0;
+    // Only insect screens keep these; nullopt leaves them as stored.
+    std::optional<double> NumGen2;
+    std::optional<double> NumGen3;
+};
+
+// The boxes of the window as typed, and whether the insect-screen boxes are
+// stored; refuses a box that holds no number, naming it.
+struct PriceListBoxes {
+    QString addedValue; // Text7
+    QString discount;   // Text9(0)
+    QString profit;     // Text9(1)
+    bool insectScreen = false;
+};
+Status CheckPriceListBoxes(const PriceListBoxes& boxes, PriceListUpdate& update);
+
+Status SavePriceListRow(const Database& db, int id, const PriceListUpdate& update);

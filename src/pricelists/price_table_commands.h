@@ -1,0 +1,42 @@
+#pragma once
+// The price-table commands as a price-list window runs them: the questions
+// asked, the refusals shown and what reaches the clipboard, the disk and the
+// desktop. A window hands over the table on view and shows what comes back;
+// both price-list windows run the same commands, so each is written once.
+
+#include "pricelists/price_change.h"
+#include "pricelists/price_clipboard.h"
+#include "pricelists/price_table.h"
+
+#include <QString>
+#include <optional>
+
+class QWidget;
+
+struct PastedTable {
+    PriceTable Shown;      // for the grid, with the chosen decimals
+    QString PriceGridText; // the stored text, every pasted decimal kept
+};
+
+// Reads the clipboard after the user agreed (No is the default). Nothing
+// comes back for a short or empty clipboard, a No, or a table that cannot be
+// stored, which is explained first.
+std::optional<PastedTable> PasteTableFromClipboard(QWidget* parent, int decimals);
+
+// The changed table, or nothing after the refusal was shown.
+std::optional<PriceTable> ChangeTablePrices(QWidget* parent, const PriceTable& table,
+                                            PriceChangeKind kind, const QString& value,
+                                            int decimals);
+
+// Copies the table to the clipboard, then writes it with its titles and
+// picture as "<DataPath>/NVExcel/<fileName>.xlsx" and opens it with the
+// desktop's program. An existing workbook is replaced only when the user
+// agrees; a failed write shows "Error during record data!" and leaves what
+// was there. True when the workbook was written.
+bool ExportPriceListToExcel(QWidget* parent, const PriceTable& table, const QString& fileName,
+                            const QString& titleLine1, const QString& titleLine2,
+                            const QString& picturePath);
+
+// The texts shown for a refused paste or change.
+QString PasteProblemMessage(const PasteProblem& problem);
+QString PriceChangeProblemMessage(const PriceChangeProblem& problem);

@@ -1,0 +1,124 @@
+#include "pricelists/price_grid_text.h"
+
+#include "support/temp_data_folder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+QString row(std::initializer_list<const char*> cells) {
+    QString text;
+    for (const char* cell : cells)
+        text += QString::fromLatin1(cell);
+    return text + u'^';
+}
+
+// Widths 1000 and 1100, heights 1000 and 1100.
+QString table(const char* a, const char* b, const char* c, const char* d) {
+    return row({"0000000000", "0001000,00", "0001100,00"}) + row({"0001000,00", a, b}) +
+           row({"0001100,00", c, d});
+}
+
+PriceTable shown(const QString& text) {
+    const PriceTableFill fill = FillGridFromString(text);
+    EXPECT_TRUE(fill.complete);
+    return fill.table;
+}
+} // namespace
+
+TEST(PriceGridText, StoresEveryCellInTenCharactersWithRowEnds) {
+    const PriceTable cells = {
+        {"", "1000", "1100"}, {"1000", "12,5", "130"}, {"1100", "99999.99", ""}};
+    const auto text = PriceGridString(cells);
+    ASSERT_TRUE(text.ok());
+    EXPECT_EQ(text->toStdString(), "00000000000001000,000001100,00^"
+                                   "0001000,000000012,500000130,00^"
+                                   "0001100,000099999,990000000000^");
+}
+
+TEST(PriceGridText, RefusesAPriceThatWouldNotFitItsCell) {
+    TempDataFolder data; // the messages are translated
+    for (const char* price : {"-1", "10000000", "9999999,999"}) {
+        const PriceTable cells = {{"", "1000"}, {"1000", price}};
+        const auto text = PriceGridString(cells);
+        ASSERT_FALSE(text.ok()) << price;
+        EXPECT_TRUE(text.errorMessage().contains(QString::fromLatin1(price))) << price;
+    }
+    EXPECT_TRUE(PriceGridString({{"", "1000"}, {"1000", "9999999,99"}}).ok());
+}
+
+TEST(PriceGridText, ShowsHeadingsWholeTheCornerEmptyAndDecimalsTheTableNeeds) {
+    struct Case {
+        QString text;
+        PriceTable expected;
+    };
+    const Case cases[] = {
+        // No decimals anywhere: whole prices.
+        {table("0000120,00", "0000130,00", "0000140,00", "0000150,00"),
+         {{"", "1000", "1100"}, {"1000", "120", "130"}, {"1100", "140", "150"}}},
+        // One price ending in 50 shows the table with one decimal.
+        {table("0000120,00", "0000130,50", "0000140,00", "0000150,00"),
+         {{"", "1000", "1100"}, {"1000", "120,0", "130,5"}, {"1100", "140,0", "150,0"}}},
+        // One ending in 05, even in the last row, shows two.
+        {table("0000120,00", "0000130,00", "0000140,00", "0000150,05"),
+         {{"", "1000", "1100"}, {"1000", "120,00", "130,00"}, {"1100", "140,00", "150,05"}}},
+        // A price above 99,999 is whole; the others keep their decimals.
+        {table("0123456,78", "0000130,25", "0000140,00", "0000150,00"),
+         {{"", "1000", "1100"}, {"1000", "123457", "130,25"}, {"1100", "140,00", "150,00"}}},
+        // A whole-number cell carries no decimals of its own; "." reads as well.
+        {table("0000001235", "0000130.00", "0000140.00", "0000150.00"),
+         {{"", "1000", "1100"}, {"1000", "1235", "130"}, {"1100", "140", "150"}}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(shown(c.text), c.expected) << c.text.toStdString();
+}
+
+TEST(PriceGridText, AnEmptyTextShowsTheTwoByTwoTableOfZeros) {
+    const PriceTable zeros = {{"", "0"}, {"0", "0"}};
+    for (const char* text : {"", "000000000"})
+        EXPECT_EQ(shown(QString::fromLatin1(text)), zeros);
+}
+
+TEST(PriceGridText, ATwoRowTextFillsWithTheColumnsOfItsFirstRow) {
+    const QString text = row({"0000000000", "0001000,00", "0001100,00", "0001200,00"}) +
+                         row({"0000800,00", "0000010,00", "0000020,00", "0000030,50"});
+    EXPECT_EQ(shown(text),
+              (PriceTable{{"", "1000", "1100", "1200"}, {"800", "10,0", "20,0", "30,5"}}));
+}
+
+TEST(PriceGridText, AStoredTableComesBackByteForByte) {
+    const QString texts[] = {
+        table("0000120,00", "0000130,50", "0000140,25", "0000150,05"),
+        table("0000000,00", "0000000,00", "0000000,00", "0000000,00"),
+        row({"0000000000", "0000000,00"}) + row({"0000000,00", "0000000,00"}),
+    };
+    for (const QString& text : texts) {
+        const auto again = PriceGridString(shown(text));
+        ASSERT_TRUE(again.ok());
+        EXPECT_EQ(again->toStdString(), text.toStdString());
+    }
+}
+
+TEST(PriceGridText, AMalformedTextShowsWhatCanBeReadAndSaysSo) {
+    struct Case {
+        QString text;
+        PriceTable expected;
+    };
+    const Case cases[] = {
+        // Trailing characters that end no row.
+        {table("0000120,00", "0000130,00", "0000140,00", "0000150,00") + "0000",
+         {{"", "1000", "1100"}, {"1000", "120", "130"}, {"1100", "140", "150"}}},
+        // A short row: its missing cell stays empty.
+        {row({"0000000000", "0001000,00", "0001100,00"}) + row({"0001000,00", "0000120,00"}),
+         {{"", "1000", "1100"}, {"1000", "120", ""}}},
+        // A cell that is not a number shows 0.
+        {table("0000120,00", "xx00130,00", "0000140,00", "0000150,00"),
+         {{"", "1000", "1100"}, {"1000", "120", "0"}, {"1100", "140", "150"}}},
+        // No row end at all.
+        {QStringLiteral("0000000000000100000"), {{"", "0"}, {"0", "0"}}},
+    };
+    for (const Case& c : cases) {
+        const PriceTableFill fill = FillGridFromString(c.text);
+        EXPECT_FALSE(fill.complete) << c.text.toStdString();
+        EXPECT_EQ(fill.table, c.expected) << c.text.toStdString();
+    }
+}

@@ -1,0 +1,459 @@
+#include "pricelists/price_list_window.h"
+
+#include "catalogue/catalogue_window.h"
+#include "controls/flex_grid.h"
+#include "controls/xp_button.h"
+#include "designer/standard_designer_window.h"
+#include "pricelists/price_grid_table.h"
+#include "shell/main_window.h"
+#include "shell/translation.h"
+#include "shell/twips.h"
+#include "special/special_designer_window.h"
+
+#include "support/fake_catalogue_mailbox.h"
+#include "support/fake_message_boxes.h"
+#include "support/price_list_road.h"
+#include "support/synthetic_input.h"
+#include "support/temp_data_folder.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+namespace {
+constexpr int Id = 12;
+
+// Widths 1000 and 1100, heights 1000 and 1100.
+const QString StoredTable = QStringLiteral("00000000000001000,000001100,00^"
+                                           "0001000,000000100,000000110,00^"
+                                           "0001100,000000120,000000130,00^");
+
+void settle() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+}
+
+void press(XPButton* button) {
+    MouseClick(button, button->rect().center());
+}
+
+// Fills the generator's boxes and computes.
+void generate(Form5& form, std::array<const char*, 8> figures, int decimals = 0) {
+    form.Command3_Click();
+    for (size_t i = 0; i < figures.size(); ++i)
+        form.Text5[i]->setText(QString::fromLatin1(figures[i]));
+    form.Combo5->setCurrentIndex(decimals);
+    form.Command8->click();
+}
+
+class PriceListWindow : public ::testing::Test {
+protected:
+    void insertRow(int category, const QString& rules = QString(), int combined = 0) {
+        ASSERT_TRUE(data.app().MainConnection.execute(
+            QStringLiteral("insert into Kufomata (ID, Katigoria, Perigrafi, Korbel, fores, "
+                           "TimoBASIC, TimoBASIC2, AlloiTimos, Syndiastikos, NumGen1, NumGen2, "
+                           "NumGen3) values (?, ?, 'Window', '******00:01,01=08X08', '0', ?, '', "
+                           "?, ?, 1.5, 7, 9)"),
+            {Id, category, StoredTable, rules, combined}));
+    }
+
+    Row storedRow() {
+        auto row = data.app().MainConnection.selectFirst(
+            QStringLiteral("select * from Kufomata where ID=?"), {Id});
+        EXPECT_TRUE(row.ok() && row->has_value());
+        return row.ok() && row->has_value() ? **row : Row{};
+    }
+
+    QVariant column(const char* name) {
+        auto row = data.app().MainConnection.selectFirst(
+            QStringLiteral("select %1 from Kufomata where ID=?").arg(QString::fromLatin1(name)),
+            {Id});
+        return row.ok() && row->has_value() ? (**row)[0] : QVariant();
+    }
+
+    QPointer<Form5> open(const QString& category, std::optional<int> id = Id,
+                         bool special = false) {
+        mailbox.categoryCode = category;
+        PriceListOpening opening;
+        opening.constructionId = id;
+        opening.categoryCode = category;
+        opening.fromSpecialDesigner = special;
+        designer.show();
+        return OpenPriceList(&designer, mailbox, opening, {});
+    }
+
+    TempDataFolder data;
+    FakeMessageBoxes boxes;
+    FakeCatalogueMailbox mailbox;
+    QWidget designer;
+};
+
+Form5* priceListIn(QMdiArea* area) {
+    return area->findChild<Form5*>();
+}
+} // namespace
+
+TEST(PriceListRoad, FromTheCatalogueThroughTheDesignerATableIsGeneratedSavedAndShownAgain) {
+    TempDataFolder data;
+    FakeMessageBoxes boxes;
+    ASSERT_TRUE(data.app().MainConnection.execute(
+        QStringLiteral("insert into Kufomata (ID, Katigoria, Perigrafi, Korbel, fores, NumGen1) "
+                       "values (12, 1, 'Window', '******00:01,01=08X08', '0', 3)")));
+    MDIForm1 window;
+    window.resize(TwipsToPixels(19000), TwipsToPixels(12000));
+    window.show();
+    QApplication::processEvents();
+    Form3& catalogue = *window.Catalogue;
+    const PriceListRoad road = OpenPriceListFromCatalogue(window, 1);
+    Form1* designer = road.designer;
+    ASSERT_NE(designer, nullptr);
+    QPointer<Form5> priceList = road.priceList;
+    ASSERT_NE(priceList, nullptr);
+    ASSERT_NE(qobject_cast<QMdiSubWindow*>(priceList->parentWidget()), nullptr);
+    EXPECT_FALSE(designer->isEnabled());
+    EXPECT_EQ(priceList->Label2->text(), QStringLiteral("12"));
+    EXPECT_EQ(priceList->Text7->text(), QStringLiteral("3"));
+    EXPECT_TRUE(boxes.shown.empty());
+
+    generate(*priceList, {"1000", "1100", "1000", "1100", "100", "110", "120", "130.5"}, 1);
+    EXPECT_TRUE(priceList->Frame4->isHidden());
+    EXPECT_EQ(priceList->MSFlexGrid1->TextMatrix(2, 2), QStringLiteral("130,5"));
+    priceList->Text7->setText(QStringLiteral("4,5"));
+    press(priceList->Command12);
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(designer->Text9[0]->text(), QStringLiteral("4,5"));
+    press(priceList->Command7);
+    settle();
+    EXPECT_TRUE(priceList.isNull());
+    EXPECT_TRUE(designer->isEnabled());
+
+    auto stored = data.app().MainConnection.selectFirst(
+        QStringLiteral("select TimoBASIC from Kufomata where ID=12"));
+    EXPECT_EQ((**stored)[0].toString().toStdString(), "00000000000001000,000001100,00^"
+                                                      "0001000,000000100,000000110,00^"
+                                                      "0001100,000000120,000000130,50^");
+
+    press(designer->Command12);
+    priceList = priceListIn(window.MdiArea);
+    ASSERT_NE(priceList, nullptr);
+    EXPECT_EQ(priceList->MSFlexGrid1->TextMatrix(2, 2), QStringLiteral("130,5"));
+    EXPECT_EQ(priceList->MSFlexGrid1->TextMatrix(1, 1), QStringLiteral("100,0"));
+    // The close box of its frame returns as well.
+    qobject_cast<QMdiSubWindow*>(priceList->parentWidget())->close();
+    settle();
+    EXPECT_TRUE(priceList.isNull());
+    EXPECT_TRUE(designer->isEnabled());
+    EXPECT_FALSE(catalogue.isEnabled());
+}
+
+TEST_F(PriceListWindow, AConstructionNotStoredYetOpensReadOnlyAndStoresNothing) {
+    insertRow(3);
+    const Row before = storedRow();
+    auto form = open(QStringLiteral("3"), std::nullopt);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(form->PriceConstructionId, 0);
+    EXPECT_EQ(form->MSFlexGrid1->Rows(), 2);
+    EXPECT_FALSE(form->Command12->isEnabled());
+
+    form->Command12_Click();
+    form->SSTab1->setCurrentIndex(1);
+    form->Option1[1]->setChecked(true);
+    generate(*form, {"1000", "1100", "1000", "1100", "1", "2", "3", "4"});
+    EXPECT_EQ(boxes.shown.size(), 3u);
+    auto extra =
+        data.app().MainConnection.selectFirst(QStringLiteral("select count(*) from ExtraTIM"));
+    EXPECT_EQ((**extra)[0].toInt(), 0);
+    EXPECT_EQ(storedRow(), before);
+    delete form;
+}
+
+TEST_F(PriceListWindow, InsectScreensAloneShowAndStoreDiscountAndProfit) {
+    insertRow(14);
+    {
+        auto form = open(QStringLiteral("14"));
+        EXPECT_FALSE(form->Frame8->isHidden());
+        EXPECT_FALSE(form->SSTab1->isTabVisible(2));
+        EXPECT_EQ(form->Text9[0]->text(), QStringLiteral("7"));
+        EXPECT_EQ(form->Text9[1]->text(), QStringLiteral("9"));
+        EXPECT_EQ(form->SupplierTable, QStringLiteral("ETAIRIES_SITES"));
+        EXPECT_EQ(form->Combo1->currentText(), QStringLiteral("Example Insect Screens Co."));
+        form->Image1_DblClick();
+        EXPECT_TRUE(form->SSTab1->isTabVisible(2));
+        form->Text9[0]->setText(QStringLiteral("12,5"));
+        form->Text9[1]->setText(QStringLiteral("30"));
+        form->Command12_Click();
+        delete form;
+    }
+    EXPECT_EQ(column("NumGen2").toDouble(), 12.5);
+    EXPECT_EQ(column("NumGen3").toDouble(), 30);
+
+    // Any other category neither shows nor writes them.
+    ASSERT_TRUE(data.app().MainConnection.execute(
+        QStringLiteral("update Kufomata set Katigoria=3, NumGen2=7, NumGen3=9")));
+    auto form = open(QStringLiteral("3"));
+    EXPECT_TRUE(form->Frame8->isHidden());
+    EXPECT_TRUE(form->SSTab1->isTabVisible(2));
+    form->Text9[0]->setText(QStringLiteral("50"));
+    form->Command12_Click();
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(column("NumGen2").toDouble(), 7);
+    EXPECT_EQ(column("NumGen3").toDouble(), 9);
+    delete form;
+}
+
+TEST_F(PriceListWindow, ReturningWithoutSavingLeavesTheRowAsItWas) {
+    insertRow(3);
+    const Row before = storedRow();
+    auto form = open(QStringLiteral("3"));
+    generate(*form, {"1000", "1500", "1000", "1500", "1", "2", "3", "4"});
+    form->Check1->setChecked(true);
+    form->Text7->setText(QStringLiteral("99"));
+    form->SSTab1->setCurrentIndex(1);
+    form->Text4->setText(QStringLiteral("40"));
+    form->Command7_Click();
+    settle();
+    EXPECT_TRUE(form.isNull());
+    EXPECT_TRUE(designer.isEnabled());
+    EXPECT_EQ(storedRow(), before);
+}
+
+TEST_F(PriceListWindow, ABoxWithoutANumberIsRefusedAndNothingIsWritten) {
+    insertRow(14);
+    const Row before = storedRow();
+    auto form = open(QStringLiteral("14"));
+    generate(*form, {"1000", "1500", "1000", "1500", "1", "2", "3", "4"});
+    for (auto [box, text] : {std::pair{form->Text7, "abc"}, std::pair{form->Text9[1], ""}}) {
+        const QString was = box->text();
+        box->setText(QString::fromLatin1(text));
+        boxes.shown.clear();
+        form->Command12_Click();
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(storedRow(), before);
+        box->setText(was);
+    }
+    form->Text4->setText(QStringLiteral("10000000"));
+    boxes.shown.clear();
+    form->Command12_Click();
+    EXPECT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(storedRow(), before);
+    delete form;
+}
+
+TEST_F(PriceListWindow, AnEditedRuleSurvivesASeriesOrCompanySwitchAndIsSaved) {
+    insertRow(3);
+    auto form = open(QStringLiteral("3"));
+    form->SSTab1->setCurrentIndex(1);
+    ASSERT_EQ(form->Combo1->currentText(), QStringLiteral("Example Aluminium Co."));
+    ASSERT_EQ(form->Combo2->count(), 3);
+    // Each series shown gets its rule: an increase by its surcharge.
+    EXPECT_EQ(form->SeriesRules, QStringLiteral("^010100000000000000~"));
+    form->Text4->setText(QStringLiteral("25"));
+    form->Combo3->setCurrentIndex(0);
+
+    form->Combo2->setCurrentIndex(1);
+    EXPECT_EQ(form->Text3->text(), QStringLiteral("8"));
+    EXPECT_EQ(form->Text4->text(), QStringLiteral("0"));
+    form->Combo3->setCurrentIndex(1); // the first series as base
+    form->Combo1->setCurrentIndex(1);
+    EXPECT_EQ(form->Combo2->currentText(), QStringLiteral("PVC 60"));
+    form->Combo1->setCurrentIndex(0);
+    EXPECT_EQ(form->Text4->text(), QStringLiteral("25"));
+    form->Combo2->setCurrentIndex(1);
+    EXPECT_EQ(form->Combo3->currentIndex(), 1);
+
+    form->Command12_Click();
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(column("AlloiTimos").toString().toStdString(), "^010100000000002500~"
+                                                             "^010200008000000001~"
+                                                             "^020100000000000000~");
+    delete form;
+}
+
+TEST_F(PriceListWindow, ChoosingTheSeriesItselfAsBaseMovesTheBaseOneUp) {
+    insertRow(3);
+    auto form = open(QStringLiteral("3"));
+    form->SSTab1->setCurrentIndex(1);
+    form->Combo2->setCurrentIndex(1);
+    form->Combo3->setCurrentIndex(2);
+    EXPECT_EQ(form->Combo3->currentIndex(), 1);
+    delete form;
+}
+
+TEST_F(PriceListWindow, OwnPriceListsKeepATablePerColourGroupStoredAtOnce) {
+    insertRow(3);
+    auto form = open(QStringLiteral("3"));
+    form->SSTab1->setCurrentIndex(1);
+    EXPECT_TRUE(form->Frame6->isHidden());
+    form->Option1[1]->setChecked(true);
+    EXPECT_FALSE(form->Frame6->isHidden());
+    EXPECT_FALSE(form->MSFlexGrid2->isHidden());
+    EXPECT_EQ(form->Option4[1]->text(), QStringLiteral("RAL colours"));
+    EXPECT_EQ(form->Option4[3]->text(), QStringLiteral(" #4"));
+    EXPECT_EQ(form->Option4[9]->text(), QStringLiteral(" #10"));
+    EXPECT_EQ(form->CurrentColourGroup, 0);
+
+    form->Option4[2]->setChecked(true);
+    generate(*form, {"1000", "1100", "1000", "1100", "10", "20", "30", "40"});
+    auto stored = data.app().MainConnection.selectFirst(QStringLiteral(
+        "select TimoSTRING2, TimoSTRING0 from ExtraTIM where KufoID=12 and EtairiasID=1 and "
+        "SeirasID=1"));
+    ASSERT_TRUE(stored.ok() && stored->has_value());
+    EXPECT_EQ((**stored)[0].toString().toStdString(), "00000000000001000,000001100,00^"
+                                                      "0001000,000000010,000000020,00^"
+                                                      "0001100,000000030,000000040,00^");
+    EXPECT_TRUE((**stored)[1].isNull());
+
+    form->Option4[0]->setChecked(true);
+    EXPECT_EQ(form->MSFlexGrid2->Rows(), 2);
+    form->Option4[2]->setChecked(true);
+    EXPECT_EQ(form->MSFlexGrid2->TextMatrix(2, 2), QStringLiteral("40"));
+
+    // Another series in its own-price-list mode shows its group 0 again,
+    // even though group 0 was chosen before.
+    form->Option4[0]->setChecked(true);
+    ASSERT_TRUE(data.app().MainConnection.execute(
+        QStringLiteral("insert into ExtraTIM (KufoID, EtairiasID, SeirasID, TimoSTRING0) values "
+                       "(12, 1, 2, ?)"),
+        {StoredTable}));
+    form->Combo2->setCurrentIndex(1);
+    form->Option1[1]->setChecked(true);
+    form->Combo2->setCurrentIndex(0);
+    form->Combo2->setCurrentIndex(1);
+    EXPECT_EQ(form->MSFlexGrid2->TextMatrix(2, 2), QStringLiteral("130"));
+
+    // The colour groups follow the company.
+    form->Combo1->setCurrentIndex(1);
+    EXPECT_EQ(form->Option4[0]->text(), Translate(QStringLiteral("Lefko")));
+    EXPECT_EQ(form->Option4[1]->text(), Translate(QStringLiteral("Egxromo")));
+    EXPECT_TRUE(form->Option4[2]->text().isEmpty());
+    delete form;
+}
+
+TEST_F(PriceListWindow, TheSpecialDesignerUsesTheMainTabAloneAndKeepsItsOtherPrices) {
+    const QString otherPrices = QStringLiteral("^9999special prices of the row~");
+    insertRow(51, otherPrices);
+    auto form = open(QStringLiteral("51"), Id, true);
+    EXPECT_EQ(form->SSTab1->currentIndex(), 0);
+    EXPECT_FALSE(form->SSTab1->isTabEnabled(1));
+    EXPECT_FALSE(form->SSTab1->isTabEnabled(2));
+    EXPECT_EQ(form->MSFlexGrid1->TextMatrix(1, 2), QStringLiteral("110"));
+    generate(*form, {"1000", "1100", "1000", "1100", "1", "2", "3", "4"});
+    form->Command12_Click();
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(column("AlloiTimos").toString(), otherPrices);
+    EXPECT_TRUE(column("TimoBASIC").toString().contains(QStringLiteral("0000004,00^")));
+    delete form;
+}
+
+TEST_F(PriceListWindow, ACombinedPriceListOpensOnItsTabWithTheOthersOff) {
+    insertRow(3, QString(), -1);
+    auto form = open(QStringLiteral("3"));
+    EXPECT_TRUE(form->Check1->isChecked());
+    EXPECT_EQ(form->SSTab1->currentIndex(), 2);
+    EXPECT_FALSE(form->SSTab1->isTabEnabled(0));
+    EXPECT_FALSE(form->SSTab1->isTabEnabled(1));
+    EXPECT_FALSE(form->Frame5->isHidden());
+    form->Check1->setChecked(false);
+    EXPECT_TRUE(form->SSTab1->isTabEnabled(0));
+    EXPECT_TRUE(form->SSTab1->isTabEnabled(1));
+    EXPECT_TRUE(form->Frame5->isHidden());
+    EXPECT_EQ(form->SSTab1->currentIndex(), 2);
+    form->Command12_Click();
+    EXPECT_EQ(column("Syndiastikos").toInt(), 0);
+    EXPECT_EQ(mailbox.keepSelectionFlag, 0);
+    delete form;
+}
+
+TEST_F(PriceListWindow, TheGeneratorReadsTheTableOnViewAndDeletingLeavesTheZeroTable) {
+    insertRow(3);
+    auto form = open(QStringLiteral("3"));
+    form->Command3_Click();
+    const std::array<const char*, 8> fromTable = {"1000", "1100", "1000", "1100",
+                                                  "100",  "110",  "120",  "130"};
+    for (size_t i = 0; i < fromTable.size(); ++i)
+        EXPECT_EQ(form->Text5[i]->text(), QString::fromLatin1(fromTable[i]));
+    form->Command9->click();
+    EXPECT_TRUE(form->Frame4->isHidden());
+
+    // The coloured table is empty: eight zeros.
+    form->Option2[1]->setChecked(true);
+    EXPECT_TRUE(form->MSFlexGrid1->isHidden());
+    form->Command3_Click();
+    EXPECT_EQ(form->Text5[7]->text(), QStringLiteral("0"));
+    form->Command9->click();
+
+    form->Option2[0]->setChecked(true);
+    boxes.answer(MessageAnswer::No);
+    form->Command5_Click();
+    EXPECT_EQ(form->MSFlexGrid1->Rows(), 3);
+    form->Command5_Click();
+    EXPECT_EQ(TableFromGrid(*form->MSFlexGrid1), (PriceTable{{"", "0"}, {"0", "0"}}));
+    EXPECT_EQ(form->BasicPriceString, QStringLiteral("00000000000000000,00^0000000,000000000,00^"));
+    EXPECT_EQ(form->BasicColouredPriceString, QString());
+    delete form;
+}
+
+TEST_F(PriceListWindow, AStoredTableThatCannotBeReadWholeIsShownWithAMessage) {
+    insertRow(3);
+    ASSERT_TRUE(data.app().MainConnection.execute(
+        QStringLiteral("update Kufomata set TimoBASIC2=? where ID=?"),
+        {StoredTable + QStringLiteral("00001"), Id}));
+    auto form = open(QStringLiteral("3"));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(form->MSFlexGrid3->TextMatrix(2, 2), QStringLiteral("130"));
+    delete form;
+}
+
+TEST_F(PriceListWindow, EnterMovesThroughTheGeneratorBoxesInARing) {
+    insertRow(3);
+    auto form = open(QStringLiteral("3"));
+    form->activateWindow();
+    form->Command3_Click();
+    form->Text5[7]->setFocus();
+    KeyClick(form->Text5[7], Qt::Key_Return);
+    EXPECT_EQ(form->focusWidget(), form->Text5[0]);
+    KeyClick(form->Text5[0], Qt::Key_Enter);
+    EXPECT_EQ(form->focusWidget(), form->Text5[1]);
+    delete form;
+}
+
+TEST_F(PriceListWindow, TheSpecialDesignersButtonOpensItsConstructionAndIsSwitchedOnByReturn) {
+    const QString otherPrices = QStringLiteral("special prices");
+    insertRow(51, otherPrices);
+    mailbox.categoryCode = QStringLiteral("51");
+    mailbox.selectedId = Id;
+    auto* special = new Form8(mailbox);
+    special->show();
+    special->Option1_Click(2);
+    // The catalogue's selection moving on changes nothing for the designer.
+    mailbox.selectedId = 77;
+    special->Command12->click();
+    QPointer<Form5> form;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* found = qobject_cast<Form5*>(top))
+            form = found;
+    ASSERT_FALSE(form.isNull());
+    EXPECT_TRUE(data.app().PriceListFromForm8);
+    EXPECT_FALSE(special->isEnabled());
+    EXPECT_EQ(form->PriceConstructionId, Id);
+    EXPECT_FALSE(form->SSTab1->isTabEnabled(1));
+    form->Text7->setText(QStringLiteral("2"));
+    form->Command12_Click();
+    EXPECT_EQ(special->Text9[0]->text(), QStringLiteral("2"));
+    form->close();
+    settle();
+    EXPECT_TRUE(form.isNull());
+    EXPECT_TRUE(special->isEnabled());
+    EXPECT_EQ(column("AlloiTimos").toString(), otherPrices);
+    delete special;
+}

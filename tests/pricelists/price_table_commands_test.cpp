@@ -1,0 +1,121 @@
+#include "fake_document_opener.h"
+#include "fake_message_boxes.h"
+#include "pricelists/price_table_commands.h"
+#include "temp_data_folder.h"
+#include "xlsx_reader.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <gtest/gtest.h>
+
+namespace {
+
+const PriceTable Table = {
+    {"", "1000", "1100"},
+    {"1000", "200,00", "210,50"},
+    {"1100", "300,00", "320,00"},
+};
+
+const QString SpreadsheetCopy = QStringLiteral("\t1000\t1100\r\n1000\t200\t210.5\r\n");
+
+} // namespace
+
+TEST(PriceTableCommands, PasteAsksFirstWithNoAsDefaultAndIgnoresAShortClipboard) {
+    TempDataFolder folder;
+    FakeMessageBoxes boxes;
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("  1000\t200\r\n  "));
+    EXPECT_FALSE(PasteTableFromClipboard(nullptr, 2).has_value());
+    EXPECT_TRUE(boxes.shown.empty());
+
+    QGuiApplication::clipboard()->setText(SpreadsheetCopy);
+    EXPECT_FALSE(PasteTableFromClipboard(nullptr, 2).has_value()); // Enter presses No
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    const MessageRequest& question = boxes.shown[0];
+    EXPECT_EQ(question.text, QStringLiteral("Paste the price list from the clipboard?"));
+    EXPECT_EQ(question.title, QStringLiteral("Attention"));
+    EXPECT_EQ(question.buttons, MessageButtons::YesNo);
+    EXPECT_EQ(question.icon, MessageIcon::Exclamation);
+    EXPECT_EQ(question.defaultButton, MessageAnswer::No);
+
+    boxes.answer(MessageAnswer::Yes);
+    const std::optional<PastedTable> pasted = PasteTableFromClipboard(nullptr, 1);
+    ASSERT_TRUE(pasted.has_value());
+    EXPECT_EQ(pasted->Shown, (PriceTable{{"", "1000", "1100"}, {"1000", "200,0", "210,5"}}));
+    EXPECT_EQ(pasted->PriceGridText,
+              QStringLiteral("00000000000001000,000001100,00^0001000,000000200,000000210,50^"));
+}
+
+TEST(PriceTableCommands, ARefusedPasteOrChangeNamesTheCell) {
+    TempDataFolder folder;
+    FakeMessageBoxes boxes;
+    boxes.answer(MessageAnswer::Yes);
+    QGuiApplication::clipboard()->setText(QStringLiteral("\t1000\t1100\r\n1000\t200\t-5\r\n"));
+    EXPECT_FALSE(PasteTableFromClipboard(nullptr, 2).has_value());
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[1].text,
+              QStringLiteral("The price list was not changed.\nNegative value:\n"
+                             "Row 2, column 3: «-5»"));
+
+    EXPECT_FALSE(
+        ChangeTablePrices(nullptr, Table, PriceChangeKind::Add, QStringLiteral("-250"), 2));
+    ASSERT_EQ(boxes.shown.size(), 3u);
+    EXPECT_EQ(boxes.shown[2].text,
+              QStringLiteral("The price list was not changed.\nA price would fall below zero:\n"
+                             "Row 2, column 2: «200,00»"));
+    EXPECT_EQ(boxes.shown[2].title, QStringLiteral("Attention"));
+}
+
+TEST(PriceTableCommands, ExportWritesCopiesAndOpensTheWorkbookAskingBeforeReplacing) {
+    TempDataFolder folder;
+    FakeMessageBoxes boxes;
+    FakeDocumentOpener opener;
+    QDir(folder.dataPath()).rmdir(QStringLiteral("NVExcel")); // made again when missing
+    const QString path = folder.dataPath() + QStringLiteral("/NVExcel/K0000042.xlsx");
+
+    EXPECT_TRUE(ExportPriceListToExcel(nullptr, Table, QStringLiteral("K0000042"),
+                                       QStringLiteral("42"), QString(), QString()));
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(opener.opened, QStringList{path});
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), PriceTableClipboardText(Table));
+    const XlsxReader first(path);
+    EXPECT_EQ(first.sheetName(), QStringLiteral("Price list"));
+    EXPECT_EQ(first.cell(QStringLiteral("D6")).value, QStringLiteral("210.5"));
+
+    // No keeps the workbook there, quietly; Yes is the default.
+    PriceTable changed = Table;
+    changed[1][2] = QStringLiteral("999,00");
+    boxes.answer(MessageAnswer::No);
+    EXPECT_FALSE(ExportPriceListToExcel(nullptr, changed, QStringLiteral("K0000042"),
+                                        QStringLiteral("42"), QString(), QString()));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].defaultButton, MessageAnswer::Yes);
+    EXPECT_EQ(boxes.shown[0].buttons, MessageButtons::YesNo);
+    EXPECT_EQ(XlsxReader(path).cell(QStringLiteral("D6")).value, QStringLiteral("210.5"));
+    EXPECT_EQ(opener.opened.size(), 1);
+
+    EXPECT_TRUE(ExportPriceListToExcel(nullptr, changed, QStringLiteral("K0000042"),
+                                       QStringLiteral("42"), QString(), QString()));
+    EXPECT_EQ(XlsxReader(path).cell(QStringLiteral("D6")).value, QStringLiteral("999"));
+    EXPECT_EQ(opener.opened.size(), 2);
+}
+
+TEST(PriceTableCommands, AFailedExportShowsTheMessageAndOpensNothing) {
+    TempDataFolder folder;
+    FakeMessageBoxes boxes;
+    FakeDocumentOpener opener;
+    // A file where the folder should be: nothing can be written there.
+    QDir(folder.dataPath()).rmdir(QStringLiteral("NVExcel"));
+    QFile blocker(folder.dataPath() + QStringLiteral("/NVExcel"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    EXPECT_FALSE(ExportPriceListToExcel(nullptr, Table, QStringLiteral("K0000042"),
+                                        QStringLiteral("42"), QString(), QString()));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("Error during record data!"));
+    EXPECT_EQ(boxes.shown[0].buttons, MessageButtons::Ok);
+    EXPECT_TRUE(opener.opened.isEmpty());
+}

@@ -1,0 +1,243 @@
+// The change of every price, copy, paste and spreadsheet export, driven
+// through the price-list window as a user reaches them.
+
+#include "pricelists/price_list_window.h"
+
+#include "controls/flex_grid.h"
+#include "controls/xp_button.h"
+#include "designer/standard_designer_storage.h"
+#include "pricelists/price_clipboard.h"
+#include "shell/main_window.h"
+#include "shell/twips.h"
+
+#include "support/fake_catalogue_mailbox.h"
+#include "support/fake_document_opener.h"
+#include "support/fake_message_boxes.h"
+#include "support/price_list_road.h"
+#include "support/synthetic_input.h"
+#include "support/temp_data_folder.h"
+#include "support/xlsx_reader.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+namespace {
+constexpr int Id = 12;
+
+// Widths 1000 and 1100, heights 1000 and 1100.
+const QString WhiteTable = QStringLiteral("00000000000001000,000001100,00^"
+                                          "0001000,000000100,000000110,00^"
+                                          "0001100,000000120,000000130,00^");
+const QString ColouredTable = QStringLiteral("00000000000001000,000001100,00^"
+                                             "0001000,000000200,000000210,00^"
+                                             "0001100,000000220,000000230,00^");
+
+void press(XPButton* button) {
+    MouseClick(button, button->rect().center());
+}
+
+QStringList Prices(const FlexGrid& grid) {
+    QStringList prices;
+    for (int r = 1; r < grid.Rows(); ++r)
+        for (int c = 1; c < grid.Cols(); ++c)
+            prices.append(grid.TextMatrix(r, c));
+    return prices;
+}
+
+class PriceTableCommandsWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(data.app().MainConnection.execute(
+            QStringLiteral("insert into Kufomata (ID, Katigoria, Perigrafi, Korbel, fores, "
+                           "TimoBASIC, TimoBASIC2, NumGen1) values (?, 3, 'Window', "
+                           "'******00:01,01=08X08', '0', ?, ?, 0)"),
+            {Id, WhiteTable, ColouredTable}));
+        mailbox.categoryCode = QStringLiteral("3");
+        PriceListOpening opening;
+        opening.constructionId = Id;
+        opening.categoryCode = QStringLiteral("3");
+        designer.show();
+        form = OpenPriceList(&designer, mailbox, opening, {});
+        ASSERT_NE(form, nullptr);
+        ASSERT_TRUE(boxes.shown.empty());
+    }
+    void TearDown() override { delete form; }
+
+    QString stored(const char* column) {
+        auto row = data.app().MainConnection.selectFirst(
+            QStringLiteral("select %1 from Kufomata where ID=?").arg(QString::fromLatin1(column)),
+            {Id});
+        return row.ok() && row->has_value() ? (**row)[0].toString() : QString();
+    }
+
+    void change(int index, const char* value) {
+        form->Command3_Click();
+        form->Text6->setText(QString::fromLatin1(value));
+        form->Command1[size_t(index)]->click();
+    }
+
+    TempDataFolder data;
+    FakeMessageBoxes boxes;
+    FakeDocumentOpener opener;
+    FakeCatalogueMailbox mailbox;
+    QWidget designer;
+    Form5* form = nullptr;
+};
+
+} // namespace
+
+TEST_F(PriceTableCommandsWindow, ChangedPricesAreShownCopiedAndExportedButNotSaved) {
+    change(1, "10");
+    EXPECT_TRUE(form->Frame4->isHidden());
+    EXPECT_EQ(Prices(*form->MSFlexGrid1), (QStringList{"110", "121", "132", "143"}));
+    EXPECT_EQ(form->MSFlexGrid1->TextMatrix(0, 1), QStringLiteral("1000"));
+    EXPECT_EQ(form->MSFlexGrid1->TextMatrix(1, 0), QStringLiteral("1000"));
+
+    form->Combo5->setCurrentIndex(2);
+    change(0, "5");
+    EXPECT_EQ(Prices(*form->MSFlexGrid1), (QStringList{"115,00", "126,00", "137,00", "148,00"}));
+
+    press(form->Command10);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              QStringLiteral("\t1000\t1100\t\n1000\t115,00\t126,00\t\n1100\t137,00\t148,00\t\n"));
+    press(form->Command4);
+    const XlsxReader book(data.dataPath() + QStringLiteral("/NVExcel/K0000012.xlsx"));
+    ASSERT_TRUE(book.ok());
+    EXPECT_EQ(book.cell(QStringLiteral("C6")).value, QStringLiteral("115"));
+    EXPECT_EQ(book.cell(QStringLiteral("B1")).value, QStringLiteral("12"));
+
+    press(form->Command12);
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(stored("TimoBASIC"), WhiteTable);
+    EXPECT_EQ(stored("TimoBASIC2"), ColouredTable);
+}
+
+TEST_F(PriceTableCommandsWindow, ARefusedChangeLeavesTheGridAndThePanel) {
+    for (const char* value : {"ten", ""}) {
+        change(0, value);
+        EXPECT_EQ(boxes.shown.size(), 1u);
+        boxes.shown.clear();
+    }
+    change(0, "-125");
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_FALSE(form->Frame4->isHidden());
+    EXPECT_EQ(Prices(*form->MSFlexGrid1), (QStringList{"100", "110", "120", "130"}));
+}
+
+TEST_F(PriceTableCommandsWindow, PasteFillsTheTableOnViewAndOnlyItsStoredText) {
+    form->Option2[1]->click();
+    QGuiApplication::clipboard()->setText(
+        QStringLiteral("\t1000\t1500\t2000\r\n1000\t1234.56\t300\t12,345,678\r\n"
+                       "1500\t310\t320\t330\r\n"));
+    boxes.answer(MessageAnswer::Yes);
+    press(form->Command11);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(form->MSFlexGrid3->Rows(), 3);
+    EXPECT_EQ(form->MSFlexGrid3->Cols(), 4);
+    EXPECT_EQ(form->MSFlexGrid3->TextMatrix(0, 3), QStringLiteral("2000"));
+    EXPECT_EQ(form->MSFlexGrid3->TextMatrix(1, 1), QStringLiteral("1235"));
+    EXPECT_EQ(form->MSFlexGrid3->TextMatrix(1, 3), QStringLiteral("12345678"));
+    EXPECT_EQ(form->MSFlexGrid1->Rows(), 3);
+    EXPECT_EQ(form->BasicPriceString, WhiteTable);
+
+    press(form->Command12);
+    EXPECT_EQ(stored("TimoBASIC"), WhiteTable);
+    EXPECT_EQ(stored("TimoBASIC2"), QStringLiteral("00000000000001000,000001500,000002000,00^"
+                                                   "0001000,000001234,560000300,000012345678^"
+                                                   "0001500,000000310,000000320,000000330,00^"));
+}
+
+TEST_F(PriceTableCommandsWindow, ARefusedPasteChangesNothing) {
+    const QStringList before = Prices(*form->MSFlexGrid1);
+    QGuiApplication::clipboard()->setText(
+        QStringLiteral("\t1000\t1500\r\n1000\t100\t-3\r\n1500\t310\t320\r\n"));
+    boxes.answer(MessageAnswer::Yes);
+    press(form->Command11);
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[1].icon, MessageIcon::Exclamation);
+    EXPECT_EQ(Prices(*form->MSFlexGrid1), before);
+    EXPECT_EQ(form->BasicPriceString, WhiteTable);
+
+    boxes.shown.clear();
+    press(form->Command11); // No is the default
+    EXPECT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(Prices(*form->MSFlexGrid1), before);
+}
+
+TEST_F(PriceTableCommandsWindow, PasteOnTheSeriesTabStoresTheColourGroupsTableAtOnce) {
+    form->SSTab1->setCurrentIndex(1);
+    form->Option1[1]->setChecked(true);
+    form->Option4[2]->setChecked(true);
+    const QString copied = PriceTableClipboardText(
+        {{"", "1000", "1100"}, {"1000", "10,50", "20"}, {"1100", "30", "40"}});
+    QGuiApplication::clipboard()->setText(copied);
+    boxes.answer(MessageAnswer::Yes);
+    press(form->Command11);
+    EXPECT_EQ(form->MSFlexGrid2->TextMatrix(1, 1), QStringLiteral("11"));
+    auto row = data.app().MainConnection.selectFirst(QStringLiteral(
+        "select TimoSTRING2 from ExtraTIM where KufoID=12 and EtairiasID=1 and SeirasID=1"));
+    ASSERT_TRUE(row.ok() && row->has_value());
+    EXPECT_EQ((**row)[0].toString(), QStringLiteral("00000000000001000,000001100,00^"
+                                                    "0001000,000000010,500000020,00^"
+                                                    "0001100,000000030,000000040,00^"));
+    EXPECT_EQ(form->BasicPriceString, WhiteTable);
+}
+
+TEST_F(PriceTableCommandsWindow, OnTheCombinedTabTheTableCommandsDoNothing) {
+    form->Check1->setChecked(true);
+    ASSERT_EQ(form->SSTab1->currentIndex(), 2);
+    QGuiApplication::clipboard()->setText(QStringLiteral("left by another program, long"));
+    form->Command10_Click();
+    form->Command11_Click();
+    form->Command4_Click();
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              QStringLiteral("left by another program, long"));
+    EXPECT_TRUE(opener.opened.isEmpty());
+}
+
+TEST(PriceTableCommandsRoad, FromTheCatalogueATableIsExportedWithThePictureAndOpened) {
+    TempDataFolder data;
+    FakeMessageBoxes boxes;
+    FakeDocumentOpener opener;
+    ASSERT_TRUE(data.app().MainConnection.execute(
+        QStringLiteral("insert into Kufomata (ID, Katigoria, Perigrafi, Korbel, fores, TimoBASIC, "
+                       "NumGen1) values (12, 1, 'Window', '******00:01,01=08X08', '0', ?, 3)"),
+        {WhiteTable}));
+    QImage picture(153, 153, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    ASSERT_TRUE(picture.save(ConstructionPicturePath(data.dataPath(), 12), "BMP"));
+    MDIForm1 window;
+    window.resize(TwipsToPixels(19000), TwipsToPixels(12000));
+    window.show();
+    QApplication::processEvents();
+    Form5* priceList = OpenPriceListFromCatalogue(window, 1).priceList;
+    ASSERT_NE(priceList, nullptr);
+
+    press(priceList->Command4);
+    const QString path = data.dataPath() + QStringLiteral("/NVExcel/K0000012.xlsx");
+    EXPECT_EQ(opener.opened, QStringList{path});
+    EXPECT_TRUE(boxes.shown.empty());
+    const XlsxReader book(path);
+    ASSERT_TRUE(book.ok());
+    EXPECT_EQ(book.cell(QStringLiteral("B1")).value, QStringLiteral("12"));
+    EXPECT_EQ(book.cell(QStringLiteral("C5")).value, QStringLiteral("1000"));
+    EXPECT_EQ(book.cell(QStringLiteral("D7")).value, QStringLiteral("130"));
+    EXPECT_TRUE(book.parts().contains(QStringLiteral("xl/media/image1.png")));
+
+    // Exported again, the workbook is replaced once the user agrees.
+    press(priceList->Command4);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(opener.opened.size(), 2);
+    press(priceList->Command7);
+}
