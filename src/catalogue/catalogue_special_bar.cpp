@@ -3,6 +3,7 @@
 
 #include "catalogue/catalogue_categories.h"
 #include "catalogue/catalogue_window.h"
+#include "catalogue/company_switches.h"
 #include "catalogue/special_categories.h"
 #include "controls/xp_button.h"
 #include "shell/app_state.h"
@@ -180,6 +181,7 @@ void Form3::chooseSpecialCategory(int k) {
     paintBack(Option2[SpecialHighlightIndex], ButtonWhite);
     paintBack(Option2[k], ButtonHighlight);
     SpecialHighlightIndex = k;
+    LoadCompanySwitches(CompanySwitchGroup(CurrentCategory));
     // The last standard category does not decide for these.
     Command1->setEnabled(true);
     Command3->setEnabled(true);

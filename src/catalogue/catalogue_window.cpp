@@ -3,6 +3,7 @@
 #include "catalogue/catalogue_categories.h"
 #include "catalogue/catalogue_cell_delegate.h"
 #include "catalogue/catalogue_query.h"
+#include "catalogue/company_switches.h"
 #include "catalogue/picture_folder.h"
 #include "controls/xp_button.h"
 #include "shell/app_state.h"
@@ -70,6 +71,7 @@ Form3::Form3(QWidget* parent) : QWidget(parent) {
     buildSpecialBar();
     buildGrid();
     buildCommandBar();
+    buildCompaniesPanel();
     currentCatalogue() = this;
     Form_Load();
 }
@@ -193,6 +195,8 @@ void Form3::Form_Load() {
     TranslateForm(this);
     // The window caption is composed from the translated category caption.
     Option1_Click(0);
+    LoadCompanyList();
+    LoadCompanySwitches(0);
 }
 
 void Form3::resizeEvent(QResizeEvent* event) {
@@ -339,6 +343,7 @@ void Form3::Option1_Click(int index) {
     paintBack(Option1[static_cast<size_t>(StandardHighlightIndex)], ButtonWhite);
     paintBack(button, ButtonHighlight);
     StandardHighlightIndex = index;
+    LoadCompanySwitches(CompanySwitchGroup(index));
     const bool allowed = NewAndDeleteAllowed(index);
     Command1->setEnabled(allowed);
     Command3->setEnabled(allowed);
@@ -394,5 +399,4 @@ int Form3::PicturesRead() const {
 
 // The companies panel, the settings window and the colours dialog come with
 // their own windows.
-void Form3::Command4_Click() {}
 void Form3::Command6_Click() {}

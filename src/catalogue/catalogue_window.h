@@ -28,7 +28,9 @@ struct DesignerPlacement {
 };
 class QButtonGroup;
 class QFrame;
+class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
 class QTableWidget;
 class XPButton;
@@ -83,6 +85,13 @@ public:
     int IconEditIndex = 0;
     int SpecialHighlightIndex = 0;
     QTableWidget* MSFlexGrid1 = nullptr;
+    // The companies panel: List3 lists the switchable companies (item data
+    // the company ID) and selects those switched on for the category group;
+    // Label3 ("X") hides the panel.
+    QFrame* Frame4 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QListWidget* List3 = nullptr;
     QFrame* Frame2 = nullptr;
     XPButton* Command1 = nullptr;
     XPButton* Command2 = nullptr;
@@ -110,6 +119,13 @@ public:
     void MSFlexGrid1_Click();
     void MSFlexGrid1_DblClick();
     void Check1_Click();
+
+    // The companies panel.
+    void LoadCompanyList();
+    void LoadCompanySwitches(int group);
+    void SaveCompanySwitches();
+    void List3_MouseUp();
+    void Label3_Click();
 
     void Command1_Click();
     void Command2_Click();
@@ -142,6 +158,7 @@ private:
     void showSpecialCategories(const struct SpecialCategories& categories);
     void buildGrid();
     void buildCommandBar();
+    void buildCompaniesPanel();
     QString categoryButtonCaption() const;
     void selectCell(int row, int column);
     bool selectConstruction(int id);
@@ -154,6 +171,8 @@ private:
     std::unique_ptr<CatalogueMailbox> mailbox_;
     int reloadTrigger_ = 0;
     bool loading_ = false;
+    // The switches List3 showed when last loaded or stored, as stored text.
+    QString shownSwitches_;
 };
 
 // The catalogue of the running program; null before the main window made it.

@@ -21,6 +21,8 @@ std::vector<QVariant> writtenValues(const ConstructionRow& row) {
     };
     if (row.NumGen1)
         values.emplace_back(*row.NumGen1);
+    if (row.AlloiTimos)
+        values.emplace_back(*row.AlloiTimos);
     return values;
 }
 
@@ -28,6 +30,8 @@ QStringList writtenColumns(const ConstructionRow& row) {
     QStringList columns = WrittenColumns;
     if (row.NumGen1)
         columns.append(FirstFigureColumn);
+    if (row.AlloiTimos)
+        columns.append(QStringLiteral("AlloiTimos"));
     return columns;
 }
 
@@ -58,9 +62,10 @@ Result<ConstructionRow> LoadConstructionRow(const Database& db, int id) {
 
 Result<std::optional<ConstructionRow>> FindConstructionRow(const Database& db, int id) {
     auto found = db.selectFirst(
-        QStringLiteral("SELECT Katigoria, Perigrafi, Kodekf, NumTxt1, NumTxt2, NumGen1, NumGen2, "
-                       "NumGen3, MinMaxKuf, fores, Korbel, NewKerdos, Ergatora, Prosteta "
-                       "FROM Kufomata WHERE ID=?"),
+        QStringLiteral(
+            "SELECT Katigoria, Perigrafi, Kodekf, NumTxt1, NumTxt2, NumGen1, NumGen2, "
+            "NumGen3, MinMaxKuf, fores, Korbel, NewKerdos, Ergatora, Prosteta, AlloiTimos "
+            "FROM Kufomata WHERE ID=?"),
         {id});
     if (!found)
         return found.error();
@@ -82,38 +87,43 @@ Result<std::optional<ConstructionRow>> FindConstructionRow(const Database& db, i
     row.NewKerdos = text(r[11]);
     row.Ergatora = text(r[12]);
     row.Prosteta = text(r[13]);
+    if (!r[14].isNull())
+        row.AlloiTimos = text(r[14]);
     return std::optional<ConstructionRow>(std::move(row));
 }
 
-Result<int> InsertConstructionRow(const Database& db, const ConstructionRow& row) {
+Result<int> InsertConstructionRowInTransaction(const Database& db, const ConstructionRow& row) {
     const QStringList columns = writtenColumns(row);
     QStringList marks;
     for (qsizetype i = 0; i < columns.size(); ++i)
         marks.append(QStringLiteral("?"));
-    auto transaction = Transaction::begin(db);
-    if (!transaction)
-        return transaction.error();
     auto added =
         db.execute(QStringLiteral("INSERT INTO Kufomata (%1) VALUES (%2)")
                        .arg(columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
                    writtenValues(row));
     if (!added)
         return added.error();
-    const long long id = db.lastInsertId();
-    if (auto committed = transaction->commit(); !committed)
-        return committed.error();
-    return static_cast<int>(id);
+    return static_cast<int>(db.lastInsertId());
 }
 
-Status UpdateConstructionRow(const Database& db, int id, const ConstructionRow& row) {
+Result<int> InsertConstructionRow(const Database& db, const ConstructionRow& row) {
+    auto transaction = Transaction::begin(db);
+    if (!transaction)
+        return transaction.error();
+    auto id = InsertConstructionRowInTransaction(db, row);
+    if (!id)
+        return id;
+    if (auto committed = transaction->commit(); !committed)
+        return committed.error();
+    return id;
+}
+
+Status UpdateConstructionRowInTransaction(const Database& db, int id, const ConstructionRow& row) {
     QStringList assignments;
     for (const QString& column : writtenColumns(row))
         assignments.append(column + QStringLiteral("=?"));
     std::vector<QVariant> values = writtenValues(row);
     values.emplace_back(id);
-    auto transaction = Transaction::begin(db);
-    if (!transaction)
-        return transaction.error();
     auto changed = db.execute(QStringLiteral("UPDATE Kufomata SET %1 WHERE ID=?")
                                   .arg(assignments.join(QStringLiteral(", "))),
                               values);
@@ -121,5 +131,14 @@ Status UpdateConstructionRow(const Database& db, int id, const ConstructionRow& 
         return changed.error();
     if (*changed != 1)
         return Error{QStringLiteral("construction %1 no longer exists").arg(id)};
+    return {};
+}
+
+Status UpdateConstructionRow(const Database& db, int id, const ConstructionRow& row) {
+    auto transaction = Transaction::begin(db);
+    if (!transaction)
+        return transaction.error();
+    if (auto changed = UpdateConstructionRowInTransaction(db, id, row); !changed)
+        return changed;
     return transaction->commit();
 }

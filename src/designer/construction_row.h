@@ -29,6 +29,10 @@ struct ConstructionRow {
     QString NewKerdos; // profit SeriesMatrix
     QString Ergatora;  // labour-hours SeriesMatrix
     QString Prosteta;  // ExtrasString head
+    // The special designer's other prices, followed by the price list's own
+    // records. Read when the column holds a value; written only when set,
+    // since only the special designer writes it.
+    std::optional<QString> AlloiTimos;
 
     friend bool operator==(const ConstructionRow&, const ConstructionRow&) = default;
 };
@@ -43,6 +47,10 @@ Result<std::optional<ConstructionRow>> FindConstructionRow(const Database& db, i
 // Adds the row in one transaction; returns its new ID. The columns this row
 // does not hold keep their defaults.
 Result<int> InsertConstructionRow(const Database& db, const ConstructionRow& row);
+
+// The same two writes inside a transaction the caller holds.
+Result<int> InsertConstructionRowInTransaction(const Database& db, const ConstructionRow& row);
+Status UpdateConstructionRowInTransaction(const Database& db, int id, const ConstructionRow& row);
 
 // Rewrites the row of that ID in one transaction; NumGen2, NumGen3 and every
 // other column are left as they are. A row that no longer exists is an error:

@@ -22,6 +22,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QImage>
 #include <QLineEdit>
@@ -240,4 +241,16 @@ TEST(PriceTableCommandsRoad, FromTheCatalogueATableIsExportedWithThePictureAndOp
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(opener.opened.size(), 2);
     press(priceList->Command7);
+}
+
+TEST_F(PriceTableCommandsWindow, AConstructionNotStoredYetIsNotExported) {
+    PriceListOpening opening;
+    opening.categoryCode = QStringLiteral("3");
+    Form5* unsaved = OpenPriceList(&designer, mailbox, opening, {});
+    ASSERT_EQ(boxes.shown.size(), 1u); // opened read-only
+    press(unsaved->Command4);
+    EXPECT_EQ(boxes.shown.size(), 2u);
+    EXPECT_TRUE(opener.opened.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(data.dataPath() + QStringLiteral("/NVExcel/K0000000.xlsx")));
+    delete unsaved;
 }

@@ -1,0 +1,77 @@
+#pragma once
+// The row of a special construction. Its shared columns (texts, size
+// limits, accounting figure, opening flags, drawing, the free texts at the
+// head of the extras) are read and made by the code the standard designer
+// uses; four columns hold the special designer's own texts: NewKerdos the
+// own picture's path ("-" for a drawn construction), Ergatora the cutting
+// list, Prosteta the accessories and hardware behind the free texts, and
+// AlloiTimos the 18 other prices, behind which the price list keeps its
+// series rules.
+//
+// A save is all or nothing: the row is written in one transaction (in open
+// mode exactly one row must change, and the price list's records behind
+// the other prices are read and kept inside that same transaction); the
+// pictures are written only after the commit.
+
+#include "designer/construction_row.h"
+#include "designer/standard_designer_storage.h"
+#include "special/other_prices.h"
+
+#include <QString>
+#include <optional>
+#include <variant>
+
+inline const QString DrawnPicturePath = QStringLiteral("-");
+
+// A stored picture path names an own picture when it is longer than this.
+inline constexpr int ShortestOwnPicturePath = 3;
+
+// Where a pasted own picture is written: "<dataPath>/Vantrakuf/own_000042.bmp".
+QString PastedPictureFilePath(const QString& dataPath, int id);
+
+// The other prices of a stored value, only where they are prices: the
+// value's characters 109-110 are "~~" or all 18 groups are digits. A value
+// holding the price list's records alone shows nothing.
+std::optional<OtherPriceBoxes> StoredOtherPriceBoxes(const QString& stored);
+
+// The column a designer save writes in open mode: its 110 characters, then
+// what the price list keeps behind them in the stored value (everything
+// after character 110 when characters 109-110 are "~~", else every "^...~"
+// record of the value).
+QString KeepPriceListRecords(const QString& designerPrices, const QString& stored);
+
+// What the window shows of a special row, besides the shared content.
+struct SpecialConstructionContent {
+    StandardDesignerContent shared;
+    QString profileList; // Ergatora, trimmed
+    QString extras;      // Prosteta, trimmed
+    std::optional<OtherPriceBoxes> otherPrices;
+    // The own picture's stored path; empty for a drawn construction.
+    QString picturePath;
+};
+SpecialConstructionContent ReadSpecialConstruction(const ConstructionRow& row, int id);
+
+// What the window holds when it saves, besides the shared input.
+struct SpecialDesignerInput {
+    StandardDesignerInput shared;
+    // The own picture's path, or "-" for a drawn construction.
+    QString picturePath;
+    bool pastedPicture = false; // the path is the pasted picture's, set by the store
+    QString profileList;        // Ergatora
+    QString extras;             // Prosteta: free texts, accessories, hardware
+    QString otherPrices;        // the 110 characters of AlloiTimos
+};
+Result<ConstructionRow> MakeSpecialConstructionRow(const SpecialDesignerInput& input);
+
+struct StoredSpecialConstruction {
+    int id = 0;
+    QString picturePath; // as stored in NewKerdos
+};
+
+// Adds the row (no opened ID, also for a clone: the other prices alone) or
+// rewrites the opened one, keeping the price list's records. With
+// pastedPicture the row stores the path of the pasted picture's own file,
+// named by its ID, in the same transaction.
+std::variant<StoredSpecialConstruction, SaveFailure>
+StoreSpecialConstruction(const Database& db, std::optional<int> openedId, ConstructionRow row,
+                         bool pastedPicture, const QString& dataPath);
