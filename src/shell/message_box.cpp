@@ -1,5 +1,7 @@
 #include "shell/message_box.h"
 
+#include "shell/translation.h"
+
 #include <QMessageBox>
 
 namespace {
@@ -98,4 +100,12 @@ void InstallMessageBoxes(MessageBoxes* boxes) {
 
 MessageAnswer ShowMessage(QWidget* parent, const MessageRequest& request) {
     return Messages().show(parent, request);
+}
+
+void ShowWarning(QWidget* parent, const QString& text) {
+    MessageRequest request;
+    request.text = text;
+    request.title = Translate(QStringLiteral("Prosoxi"));
+    request.icon = MessageIcon::Exclamation;
+    ShowMessage(parent, request);
 }

@@ -33,3 +33,7 @@ MessageBoxes& Messages();
 void InstallMessageBoxes(MessageBoxes* boxes);
 
 MessageAnswer ShowMessage(QWidget* parent, const MessageRequest& request);
+
+// A problem told the way every window tells one: the text under the title
+// "Prosoxi", with the exclamation icon and an OK button.
+void ShowWarning(QWidget* parent, const QString& text);

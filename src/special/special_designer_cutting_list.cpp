@@ -41,16 +41,8 @@ double typedNumber(const QString& text) {
     return ParseDecimal(text).value_or(0);
 }
 
-void warn(QWidget* parent, const QString& text) {
-    MessageRequest request;
-    request.text = text;
-    request.title = Translate(QStringLiteral("Prosoxi"));
-    request.icon = MessageIcon::Exclamation;
-    ShowMessage(parent, request);
-}
-
 void warnSupplierRead(QWidget* parent, const QString& detail) {
-    warn(parent, Translate(QStringLiteral("Adynati anagnosi promitheuti")) + u'\n' + detail);
+    ShowWarning(parent, Translate(QStringLiteral("Adynati anagnosi promitheuti")) + u'\n' + detail);
 }
 
 bool isAdjustmentColumn(int column) {
@@ -139,7 +131,7 @@ void Form8::keepHeadCompanies() {
         }
     }
     if (dropped)
-        warn(this, Translate(QStringLiteral("Etaireies pano apo 99")));
+        ShowWarning(this, Translate(QStringLiteral("Etaireies pano apo 99")));
 }
 
 int Form8::LastProfileRow() const {
@@ -257,7 +249,7 @@ Result<ProfileRow> Form8::profileRowFromEditor() const {
 
 void Form8::Command14_Click() {
     if (Combo10->currentIndex() < 0 || ItemDataAsId(Combo1->currentData()) < 1) {
-        warn(this, Translate(QStringLiteral("Epilexte profil kai seira")));
+        ShowWarning(this, Translate(QStringLiteral("Epilexte profil kai seira")));
         return;
     }
     const int target = ReplaceProfileRow ? MSFlexGrid2->Row() : LastProfileRow() + 1;
@@ -265,8 +257,8 @@ void Form8::Command14_Click() {
         return;
     auto row = profileRowFromEditor();
     if (!row) {
-        warn(this,
-             Translate(QStringLiteral("Adynati eggrafi grammis")) + u'\n' + row.errorMessage());
+        ShowWarning(this, Translate(QStringLiteral("Adynati eggrafi grammis")) + u'\n' +
+                              row.errorMessage());
         return;
     }
     hideCellEditor();
@@ -339,7 +331,7 @@ void Form8::loadRowIntoEditor(int gridRow) {
     const auto key = ParseProfileKey(row.key);
     const auto code = ParseLengthCode(row.lengthCode);
     if (!key || !code) {
-        warn(this, Translate(QStringLiteral("Adynati fortosi grammis")));
+        ShowWarning(this, Translate(QStringLiteral("Adynati fortosi grammis")));
         return;
     }
     SelectListByData(Combo1, key->series);

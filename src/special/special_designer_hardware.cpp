@@ -345,12 +345,8 @@ void Form8::Combo12_Click() {
     const int company = ItemDataAsId(Combo7->currentData());
     const auto items = LoadHardwareItems(App().SupplierConnection, kind, company);
     if (!items) {
-        MessageRequest request;
-        request.text =
-            Translate(QStringLiteral("Adynati anagnosi ylikon")) + u'\n' + items.errorMessage();
-        request.title = Translate(QStringLiteral("Prosoxi"));
-        request.icon = MessageIcon::Exclamation;
-        ShowMessage(this, request);
+        ShowWarning(this, Translate(QStringLiteral("Adynati anagnosi ylikon")) + u'\n' +
+                              items.errorMessage());
         return;
     }
     const QSignalBlocker blocker(List5);

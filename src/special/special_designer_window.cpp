@@ -660,12 +660,8 @@ void Form8::Command13_Click() {
         // A path whose picture is not shown must not be stored; a handed-over
         // one stays a plain path, never a "^" that a save would store.
         Label9->setText(before.startsWith(HandedOverMark) ? before.mid(1) : before);
-        MessageRequest request;
-        request.text =
-            Translate(QStringLiteral("Adynati anagnosi eikonas")) + u'\n' + picture.errorMessage();
-        request.title = Translate(QStringLiteral("Prosoxi"));
-        request.icon = MessageIcon::Exclamation;
-        ShowMessage(this, request);
+        ShowWarning(this, Translate(QStringLiteral("Adynati anagnosi eikonas")) + u'\n' +
+                              picture.errorMessage());
         return;
     }
     Label9->setText(path);
