@@ -53,6 +53,53 @@ int cellDecimals(QStringView cell) {
     return cell[8] != u'0' ? 1 : 0;
 }
 
+// A cell as the writers lay it out: seven digits, a separator and two
+// digits, or ten digits.
+struct StoredCell {
+    long long whole = 0;
+    QChar fraction[2] = {u'0', u'0'};
+
+    double value() const {
+        return double(whole) +
+               double((fraction[0].unicode() - u'0') * 10 + (fraction[1].unicode() - u'0')) / 100.0;
+    }
+    // Its text with the given decimals, made straight from its digits when
+    // that needs no rounding (a price never has more decimals than its table
+    // shows); nullopt otherwise.
+    std::optional<QString> shown(int decimals) const {
+        for (int i = decimals; i < 2; ++i)
+            if (fraction[i] != u'0')
+                return std::nullopt;
+        QString text = QString::number(whole);
+        if (decimals > 0) {
+            text += u',';
+            text.append(fraction, decimals);
+        }
+        return text;
+    }
+};
+
+std::optional<StoredCell> storedCell(QStringView cell) {
+    if (cell.size() != PriceCellWidth)
+        return std::nullopt;
+    const bool separated = cell[7] == u',' || cell[7] == u'.';
+    const qsizetype wholeDigits = separated ? 7 : PriceCellWidth;
+    StoredCell stored;
+    for (qsizetype i = 0; i < wholeDigits; ++i) {
+        if (cell[i] < u'0' || cell[i] > u'9')
+            return std::nullopt;
+        stored.whole = stored.whole * 10 + (cell[i].unicode() - u'0');
+    }
+    if (separated) {
+        for (int i = 0; i < 2; ++i) {
+            if (cell[8 + i] < u'0' || cell[8 + i] > u'9')
+                return std::nullopt;
+            stored.fraction[i] = cell[8 + i];
+        }
+    }
+    return stored;
+}
+
 PriceTable zeroTable() {
     const QString zero = QStringLiteral("0");
     return {{QString(), zero}, {zero, zero}};
@@ -94,7 +141,6 @@ PriceTableFill FillGridFromString(const QString& text) {
         for (int c = 1; c < cols; ++c)
             decimals = std::max(
                 decimals, cellDecimals(rows[r].mid(qsizetype(c) * PriceCellWidth, PriceCellWidth)));
-    const QString& pattern = DecimalsPattern(decimals);
 
     PriceTable& table = fill.table;
     table.reserve(rows.size());
@@ -110,12 +156,23 @@ PriceTableFill FillGridFromString(const QString& text) {
                 cells.append(QString());
                 continue;
             }
-            const auto value = readCell(row.mid(at, PriceCellWidth));
+            const QStringView cell = row.mid(at, PriceCellWidth);
+            const bool heading = r == 0 || c == 0;
+            if (const auto stored = storedCell(cell)) {
+                const double number = stored->value();
+                const int shownDecimals =
+                    heading || number > LargestPriceWithDecimals ? 0 : decimals;
+                const auto exact = stored->shown(shownDecimals);
+                cells.append(exact ? *exact
+                                   : FormatPattern(number, DecimalsPattern(shownDecimals)));
+                continue;
+            }
+            const auto value = readCell(cell);
             if (!value)
                 fill.complete = false;
             const double number = value.value_or(0);
-            const bool whole = r == 0 || c == 0 || number > LargestPriceWithDecimals;
-            cells.append(FormatPattern(number, whole ? DecimalsPattern(0) : pattern));
+            const int shownDecimals = heading || number > LargestPriceWithDecimals ? 0 : decimals;
+            cells.append(FormatPattern(number, DecimalsPattern(shownDecimals)));
         }
     }
     return fill;

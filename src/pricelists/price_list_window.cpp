@@ -34,8 +34,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -402,12 +400,9 @@ void Form5::Command12_Click() {
 }
 
 void Form5::Command7_Click() {
-    // The designer is switched on again by the close itself, however it
-    // happens.
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        frame->close();
-    else
-        close();
+    // The designer is switched on again, and the holding frame goes, by the
+    // close itself.
+    close();
 }
 
 // ----------------------------------------------------- tabs and main grids
@@ -472,18 +467,22 @@ void Form5::LoadPriceListCompanies() {
         Combo1_Click();
 }
 
-void Form5::Combo1_Click() {
-    // The rule on show stays in memory when another company is chosen; one
-    // that cannot be kept keeps its company chosen.
-    if (Combo1->currentIndex() != shownCompanyIndex_ && showsRule() &&
-        !opening_.fromSpecialDesigner) {
-        if (!StoreSeriesRule()) {
-            const QSignalBlocker blocker(Combo1);
-            Combo1->setCurrentIndex(shownCompanyIndex_);
-            return;
-        }
+bool Form5::keepShownRule(QComboBox* list, int& shownIndex) {
+    // The rule on show stays in memory when another company or series is
+    // chosen; one that cannot be kept keeps its choice on show.
+    if (list->currentIndex() != shownIndex && showsRule() && !opening_.fromSpecialDesigner &&
+        !StoreSeriesRule()) {
+        const QSignalBlocker blocker(list);
+        list->setCurrentIndex(shownIndex);
+        return false;
     }
-    shownCompanyIndex_ = Combo1->currentIndex();
+    shownIndex = list->currentIndex();
+    return true;
+}
+
+void Form5::Combo1_Click() {
+    if (!keepShownRule(Combo1, shownCompanyIndex_))
+        return;
     LoadPriceListSeries();
     List1_Click();
 }
@@ -518,15 +517,8 @@ void Form5::LoadPriceListSeries() {
 }
 
 void Form5::Combo2_Click() {
-    if (Combo2->currentIndex() != shownSeriesIndex_ && showsRule() &&
-        !opening_.fromSpecialDesigner) {
-        if (!StoreSeriesRule()) {
-            const QSignalBlocker blocker(Combo2);
-            Combo2->setCurrentIndex(shownSeriesIndex_);
-            return;
-        }
-    }
-    shownSeriesIndex_ = Combo2->currentIndex();
+    if (!keepShownRule(Combo2, shownSeriesIndex_))
+        return;
     Text3->setText(surchargeText(List2.value(Combo2->currentIndex())));
     LoadSeriesRule();
     if (Option1[1]->isChecked()) {
@@ -807,14 +799,7 @@ void Form5::Command4_Click() {
 Form5* OpenPriceList(QWidget* designer, CatalogueMailbox& mailbox, const PriceListOpening& opening,
                      const std::array<QLineEdit*, 3>& accountingFigures) {
     auto* priceList = new Form5(mailbox, opening);
-    QWidget* frame = priceList;
-    auto* designerFrame =
-        designer ? qobject_cast<QMdiSubWindow*>(designer->parentWidget()) : nullptr;
-    if (QMdiArea* area = designerFrame ? designerFrame->mdiArea() : nullptr) {
-        QMdiSubWindow* sub = area->addSubWindow(priceList);
-        sub->setAttribute(Qt::WA_DeleteOnClose);
-        frame = sub;
-    }
+    QWidget* frame = HoldInSubWindow(priceList, designer);
     SwitchOffWhileOpen(designer, priceList);
     const std::optional<int> id = opening.constructionId;
     QObject::connect(priceList, &Form5::PriceListSaved, designer, [accountingFigures, id] {

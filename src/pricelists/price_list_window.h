@@ -161,6 +161,9 @@ private:
     // Writes the rule on show into SeriesRules; false (after telling the
     // user) when a box is refused.
     bool StoreSeriesRule();
+    // Keeps the rule on show before list moves to another choice; false when
+    // it was refused and list went back to the choice on show.
+    bool keepShownRule(QComboBox* list, int& shownIndex);
     bool showsRule() const;
     int selectedCompany() const;
     int selectedSeries() const;

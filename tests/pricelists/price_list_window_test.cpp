@@ -132,10 +132,13 @@ TEST(PriceListRoad, FromTheCatalogueThroughTheDesignerATableIsGeneratedSavedAndS
     press(priceList->Command12);
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_EQ(designer->Text9[0]->text(), QStringLiteral("4,5"));
+    const qsizetype framesWithPriceList = window.MdiArea->subWindowList().size();
     press(priceList->Command7);
     settle();
     EXPECT_TRUE(priceList.isNull());
     EXPECT_TRUE(designer->isEnabled());
+    // No empty frame stays behind.
+    EXPECT_EQ(window.MdiArea->subWindowList().size(), framesWithPriceList - 1);
 
     auto stored = data.app().MainConnection.selectFirst(
         QStringLiteral("select TimoBASIC from Kufomata where ID=12"));
@@ -456,4 +459,24 @@ TEST_F(PriceListWindow, TheSpecialDesignersButtonOpensItsConstructionAndIsSwitch
     EXPECT_TRUE(special->isEnabled());
     EXPECT_EQ(column("AlloiTimos").toString(), otherPrices);
     delete special;
+}
+
+TEST_F(PriceListWindow, ARuleThatCannotBeKeptHoldsItsSeriesOnShow) {
+    insertRow(3);
+    auto form = open(QStringLiteral("3"));
+    form->SSTab1->setCurrentIndex(1);
+    const QString rules = form->SeriesRules;
+    form->Text3->setText(QStringLiteral("12000"));
+    form->Combo2->setCurrentIndex(2);
+    EXPECT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(form->Combo2->currentIndex(), 0);
+    EXPECT_EQ(form->SeriesRules, rules);
+    form->Combo1->setCurrentIndex(1);
+    EXPECT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(form->Combo1->currentIndex(), 0);
+    form->Text3->setText(QStringLiteral("-12,4"));
+    form->Combo2->setCurrentIndex(2);
+    EXPECT_EQ(form->Combo2->currentIndex(), 2);
+    EXPECT_TRUE(form->SeriesRules.startsWith(QStringLiteral("^01010-012")));
+    delete form;
 }
