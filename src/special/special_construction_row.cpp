@@ -46,7 +46,7 @@ SpecialConstructionContent ReadSpecialConstruction(const ConstructionRow& row, i
     content.shared = ReadSharedConstruction(row, id);
     content.profileList = VbTrim(row.Ergatora);
     content.extras = VbTrim(row.Prosteta);
-    content.otherPrices = StoredOtherPriceBoxes(VbTrim(row.AlloiTimos.value_or(QString())));
+    content.otherPrices = VbTrim(row.AlloiTimos.value_or(QString()));
     const QString path = VbTrim(row.NewKerdos);
     if (path.size() >= ShortestOwnPicturePath)
         content.picturePath = path;

@@ -45,7 +45,7 @@ struct SpecialConstructionContent {
     StandardDesignerContent shared;
     QString profileList; // Ergatora, trimmed
     QString extras;      // Prosteta, trimmed
-    std::optional<OtherPriceBoxes> otherPrices;
+    QString otherPrices; // AlloiTimos, trimmed (empty when absent)
     // The own picture's stored path; empty for a drawn construction.
     QString picturePath;
 };

@@ -14,6 +14,7 @@
 #include "shell/vb_text.h"
 #include "shell/window_helpers.h"
 #include "special/hardware_items.h"
+#include "special/special_construction_row.h"
 #include "special/special_designer_setup.h"
 #include "special/special_designer_window.h"
 #include "special/special_extras.h"
@@ -327,7 +328,8 @@ QString Form8::OtherPricesToString() const {
 }
 
 void Form8::StringToOtherPrices(const QString& stored) {
-    const std::optional<OtherPriceBoxes> boxes = ::StringToOtherPrices(stored);
+    // The price list's series rules alone are no prices.
+    const std::optional<OtherPriceBoxes> boxes = StoredOtherPriceBoxes(stored);
     if (!boxes)
         return;
     for (int i = 0; i < OtherPriceCount; ++i)

@@ -173,8 +173,12 @@ void Form8::buildDrawingPage(QWidget* page) {
     texts->addWidget(MSFlexGrid5, line++, 0, 1, 2);
     auto* commands = new QHBoxLayout;
     Command12 = new QPushButton(caption("Timokatalogoi"), page);
+    Command10 = new QPushButton(caption("Sosimo"), page);
+    commands->addWidget(Command10);
+    connect(Command10, &QPushButton::clicked, this, [this] { Command10_Click(); });
     Command18 = new QPushButton(QStringLiteral("Clone"), page);
     Command18->setVisible(false);
+    connect(Command18, &QPushButton::clicked, this, [this] { Command18_Click(); });
     commands->addWidget(Command12);
     commands->addWidget(Command18);
     commands->addStretch();
@@ -504,11 +508,7 @@ void Form8::LoadConstruction() {
         return;
     }
     const int id = *OpenedConstructionId;
-    drawCanvas(ShowSharedConstruction(this, sharedBoxes(), {Frame3, Image2, Command8[0]}, Editor,
-                                      ReadSharedConstruction(*row, id), id,
-                                      mailbox_.CategoryCode()));
-    ShowVariantColumns();
-    Image5_Click(1);
+    showSpecialColumns(ReadSpecialConstruction(*row, id), id);
 }
 
 SharedConstructionBoxes Form8::sharedBoxes() const {

@@ -19,6 +19,7 @@
 #include "special/cutting_list.h"
 #include "special/hardware_list.h"
 #include "special/other_prices.h"
+#include "special/special_construction_row.h"
 #include "special/special_designer_picture.h"
 #include "special/special_designer_variants.h"
 
@@ -98,6 +99,8 @@ public:
     void Command8_Click(int index); // palette: cell types 0..15
     void Command9_Click();          // flip the opening directions
     void Command12_Click();         // price list
+    void Command10_Click();         // save
+    void Command18_Click();         // clone: save a copy as a new construction
     void Combo7_Click();            // company chosen: its series grid
 
     // Tabs and variants.
@@ -156,6 +159,7 @@ public:
     QTableWidget* MSFlexGrid5 = nullptr;
     std::array<QLineEdit*, 2> Text8{};
     QPushButton* Command12 = nullptr;
+    QPushButton* Command10 = nullptr; // save
     QPushButton* Command18 = nullptr; // clone
 
     std::array<QFrame*, 2> Frame6{}; // drawing panel, own-picture panel
@@ -271,6 +275,9 @@ private:
     void Form_Load();
     void SetupDesigner();
     void LoadConstruction();
+    void showSpecialColumns(const SpecialConstructionContent& content, int id);
+    void showStoredOwnPicture(const QString& storedPath, int id);
+    SpecialDesignerInput specialInput();
     SharedConstructionBoxes sharedBoxes() const;
     void buildControls();
     void buildDrawingPage(QWidget* page);

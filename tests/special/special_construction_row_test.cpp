@@ -65,7 +65,7 @@ TEST(SpecialRowReader, EachColumnIsReadOnItsOwn) {
     EXPECT_TRUE(content.shared.freeText1.isEmpty());
     EXPECT_EQ(content.extras.size(), 570);
     EXPECT_TRUE(content.picturePath.isEmpty());
-    EXPECT_EQ((*content.otherPrices)[0], QStringLiteral("3"));
+    EXPECT_EQ(content.otherPrices, prices(3));
 
     // A short limit text reads as zeros; no other prices at all stay absent.
     row.MinMaxKuf = QStringLiteral("040006002");
@@ -73,7 +73,7 @@ TEST(SpecialRowReader, EachColumnIsReadOnItsOwn) {
     row.NewKerdos = QStringLiteral("C:\\pics\\gate.jpg");
     const SpecialConstructionContent other = ReadSpecialConstruction(row, 42);
     EXPECT_EQ(other.shared.sizeLimits, (std::array<QString, 4>{"0", "0", "0", "0"}));
-    EXPECT_FALSE(other.otherPrices);
+    EXPECT_TRUE(other.otherPrices.isEmpty());
     EXPECT_EQ(other.picturePath, QStringLiteral("C:\\pics\\gate.jpg"));
 }
 

@@ -541,6 +541,7 @@ TEST_F(SpecialDesigner, OpenModeReadsTheSharedColumnsAsTheStandardDesignerDoes) 
     // The matrices are the window's own; nothing of the row is read into them.
     EXPECT_EQ(w->Label5[0], DefaultSeriesMatrix());
     EXPECT_EQ(w->Label5[1], DefaultSeriesMatrix());
-    EXPECT_EQ(w->Combo7->currentIndex(), -1);
+    // The row names no company: the first one is chosen.
+    EXPECT_EQ(w->Combo7->currentIndex(), 0);
 }
 } // namespace
