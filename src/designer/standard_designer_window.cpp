@@ -12,6 +12,7 @@
 #include "drawing/canvas_widget.h"
 #include "drawing/construction_drawing.h"
 #include "pricelists/price_list_window.h"
+#include "pricelists/roller_price_list_window.h"
 #include "shell/app_state.h"
 #include "shell/catalogue_mailbox.h"
 #include "shell/message_box.h"
@@ -382,12 +383,14 @@ void Form1::Command3_Click() {
 
 void Form1::Command12_Click() {
     App().PriceListFromForm8 = false;
-    // Roller shutters have a price list of their own.
-    if (mailbox_.CategoryCode().trimmed() == QStringLiteral("12"))
-        return;
     PriceListOpening opening;
     if (Option1 == DesignerMode::Open)
         opening.constructionId = OpenedConstructionId;
+    // Roller shutters have a price list of their own.
+    if (mailbox_.CategoryCode().trimmed() == QStringLiteral("12")) {
+        OpenRollerPriceList(this, opening.constructionId);
+        return;
+    }
     opening.categoryCode = mailbox_.CategoryCode();
     OpenPriceList(this, mailbox_, opening, Text9);
 }

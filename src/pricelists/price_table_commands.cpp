@@ -72,7 +72,8 @@ QString PriceChangeProblemMessage(const PriceChangeProblem& problem) {
     return {};
 }
 
-std::optional<PastedTable> PasteTableFromClipboard(QWidget* parent, int decimals) {
+std::optional<PastedTable> PasteTableFromClipboard(QWidget* parent, int decimals,
+                                                   void (*adjust)(PastedPrices&)) {
     const QString text = QGuiApplication::clipboard()->text();
     if (text.trimmed().size() < MinPastedTextLength)
         return std::nullopt;
@@ -91,7 +92,9 @@ std::optional<PastedTable> PasteTableFromClipboard(QWidget* parent, int decimals
         Warn(parent, PasteProblemMessage(*problem));
         return std::nullopt;
     }
-    const PastedPrices& prices = std::get<PastedPrices>(read);
+    PastedPrices& prices = std::get<PastedPrices>(read);
+    if (adjust)
+        adjust(prices);
     return PastedTable{PastedDisplayTable(prices, decimals), PastedPriceGridString(prices)};
 }
 

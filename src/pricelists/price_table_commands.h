@@ -21,7 +21,10 @@ struct PastedTable {
 // Reads the clipboard after the user agreed (No is the default). Nothing
 // comes back for a short or empty clipboard, a No, or a table that cannot be
 // stored, which is explained first.
-std::optional<PastedTable> PasteTableFromClipboard(QWidget* parent, int decimals);
+// A window with a rule of its own for what was pasted (the roller shutters'
+// centimetres) applies it to the values before they are shown or stored.
+std::optional<PastedTable> PasteTableFromClipboard(QWidget* parent, int decimals,
+                                                   void (*adjust)(PastedPrices&) = nullptr);
 
 // The changed table, or nothing after the refusal was shown.
 std::optional<PriceTable> ChangeTablePrices(QWidget* parent, const PriceTable& table,

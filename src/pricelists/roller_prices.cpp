@@ -1,0 +1,126 @@
+#include "pricelists/roller_prices.h"
+
+#include "pricelists/extra_price_tables.h"
+#include "shell/database.h"
+#include "shell/number_text.h"
+
+#include <array>
+#include <cmath>
+
+namespace {
+const std::array<QString, ColourGroupCount> TableColumns = {
+    QStringLiteral("TimoSTRING0"), QStringLiteral("TimoSTRING1"), QStringLiteral("TimoSTRING2"),
+    QStringLiteral("TimoSTRING3"), QStringLiteral("TimoSTRING4"), QStringLiteral("TimoSTRING5"),
+    QStringLiteral("TimoSTRING6"), QStringLiteral("TimoSTRING7"), QStringLiteral("TimoSTRING8"),
+    QStringLiteral("TimoSTRING9")};
+
+// A new row starts with the twenty zeros its rates column always began with;
+// the group rates complete it to sixty.
+const QString NewRowRates(20, u'0');
+
+constexpr double LargestRate = 999;
+
+std::optional<double> rateOf(const QString& box) {
+    const auto value = ParseDecimal(box.trimmed());
+    if (!value || *value < 0 || RoundHalfAwayFromZero(*value, 0) > LargestRate)
+        return std::nullopt;
+    return value;
+}
+
+bool wholeCells(const QString& text) {
+    for (const QString& row : text.split(u'^', Qt::SkipEmptyParts))
+        if (row.size() % 10 != 0)
+            return false;
+    return !text.isEmpty() && text.endsWith(u'^');
+}
+} // namespace
+
+Status SaveRollPrices(const Database& main, const RollKey& key, const QString& priceText, int group,
+                      const RollRateBoxes& rates) {
+    if (key.constructionId < 1)
+        return Error{QStringLiteral("the construction is not stored yet")};
+    if (key.boxId == 0 || key.slatId == 0)
+        return Error{QStringLiteral("no box or slat is chosen")};
+    if (group < 0 || group >= ColourGroupCount)
+        return Error{QStringLiteral("there is no colour group %1").arg(group)};
+    const auto discount = rateOf(rates.discount);
+    const auto profit = rateOf(rates.profit);
+    if (!discount || !profit)
+        return Error{QStringLiteral("the discount and the profit must be numbers from 0 to 999")};
+    if (!wholeCells(priceText))
+        return Error{QStringLiteral("the price table is not whole ten-character cells")};
+
+    auto transaction = Transaction::begin(main);
+    if (!transaction)
+        return transaction.error();
+    const std::vector<QVariant> keys{key.boxId, key.slatId, key.rollerType()};
+
+    auto existing = main.selectFirst(
+        QStringLiteral("select rowid, ExtraTxt4 from ExtraROLtim where KoutiID=? and FyllaID=? "
+                       "and TyposR=? order by rowid limit 1"),
+        keys);
+    if (!existing)
+        return existing.error();
+    long long rowid = 0;
+    QString oldRates = NewRowRates;
+    if (existing->has_value()) {
+        rowid = (**existing)[0].toLongLong();
+        oldRates = (**existing)[1].toString().trimmed();
+    } else {
+        auto added = main.execute(QStringLiteral("insert into ExtraROLtim (KoutiID, FyllaID, "
+                                                 "TyposR, ExtraTxt4) values (?, ?, ?, ?)"),
+                                  {key.boxId, key.slatId, key.rollerType(), NewRowRates});
+        if (!added)
+            return added.error();
+        rowid = main.lastInsertId();
+    }
+    const auto newRates = SetGroupRates(oldRates, group,
+                                        {static_cast<int>(RoundHalfAwayFromZero(*discount, 0)),
+                                         static_cast<int>(RoundHalfAwayFromZero(*profit, 0))});
+    if (!newRates)
+        return newRates.error();
+    auto written =
+        main.execute(QStringLiteral("update ExtraROLtim set %1=?, ExtraTxt4=? where rowid=?")
+                         .arg(TableColumns[static_cast<size_t>(group)]),
+                     {priceText, *newRates, rowid});
+    if (!written)
+        return written.error();
+
+    auto combination = main.selectFirst(
+        QStringLiteral("select rowid from RollaTIM where KoutiID=? and FyllaID=? and TyposR=? "
+                       "order by rowid limit 1"),
+        keys);
+    if (!combination)
+        return combination.error();
+    auto rated =
+        combination->has_value()
+            ? main.execute(QStringLiteral("update RollaTIM set Ekptosi=?, Kerdos=? where rowid=?"),
+                           {*discount, *profit, (**combination)[0]})
+            : main.execute(QStringLiteral("insert into RollaTIM (KoutiID, FyllaID, TyposR, "
+                                          "Ekptosi, Kerdos) values (?, ?, ?, ?, ?)"),
+                           {key.boxId, key.slatId, key.rollerType(), *discount, *profit});
+    if (!rated)
+        return rated.error();
+    return transaction->commit();
+}
+
+QString RollWorkbookName(const RollKey& key) {
+    return QStringLiteral("R%1%2%3")
+        .arg(key.rollerType())
+        .arg(key.boxId, 3, 10, QLatin1Char('0'))
+        .arg(key.slatId, 3, 10, QLatin1Char('0'));
+}
+
+void ConvertCentimetreHeadings(PastedPrices& prices) {
+    if (prices.Rows < 1 || prices.Cols < 2)
+        return;
+    if (prices.at(0, 1).value_or(0) >= SmallestMillimetreWidth)
+        return;
+    for (int r = 0; r < prices.Rows; ++r) {
+        for (int c = 0; c < prices.Cols; ++c) {
+            auto& cell = prices.Cells[static_cast<size_t>(r) * prices.Cols + c];
+            if ((r == 0 || c == 0) && cell)
+                *cell *= 10;
+        }
+    }
+}

@@ -1,0 +1,47 @@
+#pragma once
+// The stored price tables of a roller shutter: for one roller type (the
+// construction's ID less 1), box and slat, one table per colour group with
+// the group's discount and profit (ExtraROLtim), and the discount and profit
+// last saved for the combination (RollaTIM).
+//
+// A save is all or nothing: the rates are checked first, then the table, its
+// rates and the combination's rates are written in one transaction.
+
+#include "pricelists/price_clipboard.h"
+#include "shell/result.h"
+
+#include <QString>
+
+class Database;
+
+struct RollKey {
+    int constructionId = 0; // the roller-shutter construction; its type is this less 1
+    int boxId = 0;
+    int slatId = 0;
+
+    int rollerType() const { return constructionId - 1; }
+};
+
+// The discount and profit as typed: a number from 0 to 999 (decimals are
+// kept in the combination's rates and rounded in the group's fields).
+struct RollRateBoxes {
+    QString discount;
+    QString profit;
+};
+
+// Stores the table of a colour group with its rates. Refused, with nothing
+// written, for a construction not yet stored, a box or slat of 0, a group
+// outside 0..9, a rate that is not a number from 0 to 999, or a table text
+// that is not whole ten-character cells.
+Status SaveRollPrices(const Database& main, const RollKey& key, const QString& priceText, int group,
+                      const RollRateBoxes& rates);
+
+// A roller-shutter table pasted with a first width below 290 was measured in
+// centimetres: its headings (row 0 and column 0, never the prices) are made
+// millimetres. An empty first width counts as 0.
+inline constexpr double SmallestMillimetreWidth = 290;
+void ConvertCentimetreHeadings(PastedPrices& prices);
+
+// The workbook name of a table: "R", the roller type, the box and the slat
+// in three digits each (R4012007).
+QString RollWorkbookName(const RollKey& key);

@@ -1,0 +1,203 @@
+#include "pricelists/roller_price_list_window.h"
+
+#include "catalogue/catalogue_window.h"
+#include "controls/flex_grid.h"
+#include "controls/xp_button.h"
+#include "designer/standard_designer_window.h"
+#include "shell/app_state.h"
+#include "shell/main_window.h"
+#include "shell/translation.h"
+#include "shell/twips.h"
+
+#include "support/fake_message_boxes.h"
+#include "support/temp_data_folder.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+namespace {
+constexpr int RollerId = 5; // roller type 4
+
+void settle() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+}
+
+class RollerPriceList : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(data.app().MainConnection.execute(
+            QStringLiteral("insert into Kufomata (ID, Katigoria, Perigrafi, Korbel) values (?, "
+                           "12, 'Roller', 'F')"),
+            {RollerId}));
+    }
+    QString cell(const Form6& w, int r, int c) { return w.MSFlexGrid2->TextMatrix(r, c); }
+
+    TempDataFolder data;
+    FakeMessageBoxes boxes;
+};
+} // namespace
+
+TEST_F(RollerPriceList, TheCascadeShowsTheExampleCompanySeriesBoxesSlatsAndGroups) {
+    Form6 w(RollerId);
+    EXPECT_EQ(w.RollerType, 4);
+    EXPECT_EQ(w.Combo1->currentText(), QStringLiteral("Example Roller Shutters Co."));
+    EXPECT_EQ(w.Combo2->count(), 2);
+    EXPECT_EQ(w.Combo2->currentText(), QStringLiteral("Mini 39"));
+    // Series 1: boxes 137 and 165, slat SL-39; the mechanisms of the company.
+    EXPECT_EQ(w.Combo3->count(), 2);
+    EXPECT_EQ(w.Combo3->currentText(), QStringLiteral("Box 137 mm"));
+    EXPECT_EQ(w.Combo4->currentText(), QStringLiteral("SL-39"));
+    EXPECT_EQ(w.List1, (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_EQ(w.Option1[1]->text(), QStringLiteral("Strap winder"));
+    EXPECT_EQ(w.Option2[1]->text(), QStringLiteral("Beige"));
+    EXPECT_EQ(w.Option2[7]->text(), QStringLiteral(" #8"));
+    EXPECT_EQ(w.CurrentColourGroup, 0);
+    EXPECT_FALSE(w.ShowsItemError());
+    EXPECT_TRUE(w.Command1->isEnabled());
+    EXPECT_TRUE(boxes.shown.empty());
+    // An empty combination shows the table of zeros.
+    EXPECT_EQ(w.MSFlexGrid2->Rows(), 2);
+    EXPECT_EQ(w.MSFlexGrid2->Cols(), 2);
+
+    w.Combo2->setCurrentIndex(1); // Maxi 55: boxes 165 and 205, slats 55 and 55I
+    EXPECT_EQ(w.Combo3->count(), 2);
+    EXPECT_EQ(w.Combo4->count(), 2);
+}
+
+TEST_F(RollerPriceList, ASeriesWithoutSlatsStopsEveryCommandButReturn) {
+    ASSERT_TRUE(data.app().SupplierConnection.execute(
+        QStringLiteral("update ETAIRIES_ROLLA set Seira3='1Boxes only@@@' where ID=1")));
+    ASSERT_TRUE(data.app().SupplierConnection.execute(
+        QStringLiteral("update R_Koutia set Seires='' where ID=1")));
+    Form6 w(RollerId);
+    w.Combo2->setCurrentIndex(2);
+    EXPECT_EQ(w.Combo4->currentText(), QStringLiteral("***ERROR***"));
+    EXPECT_EQ(w.Combo4->currentData().toInt(), 0);
+    EXPECT_TRUE(w.ShowsItemError());
+    for (XPButton* b : {w.Command1, w.Command3, w.Command4, w.Command7})
+        EXPECT_FALSE(b->isEnabled());
+    EXPECT_TRUE(w.ReturnB->isEnabled());
+    w.Combo2->setCurrentIndex(0);
+    EXPECT_FALSE(w.ShowsItemError());
+    EXPECT_TRUE(w.Command1->isEnabled());
+}
+
+TEST_F(RollerPriceList, AnAutomaticTableIsStoredForTheGroupAndShownAgainAfterReopening) {
+    {
+        Form6 w(RollerId);
+        w.Option2_Click(3);
+        w.Text1[0]->setText(QStringLiteral("10"));
+        w.Text1[1]->setText(QStringLiteral("25"));
+        w.Command3_Click();
+        const char* figures[] = {"1000", "3000", "1000", "2000", "100", "300", "200", "400"};
+        for (int i = 0; i < 8; ++i)
+            w.Text5[i]->setText(QString::fromLatin1(figures[i]));
+        w.Text6->setText(QStringLiteral("10"));
+        w.Command8_Click();
+        EXPECT_EQ(w.MSFlexGrid2->Cols(), 22);
+        EXPECT_EQ(w.MSFlexGrid2->Rows(), 12);
+        EXPECT_EQ(cell(w, 1, 1), QStringLiteral("110"));
+        EXPECT_EQ(cell(w, 11, 21), QStringLiteral("440"));
+    }
+    Form6 reopened(RollerId);
+    reopened.Option2_Click(3);
+    EXPECT_EQ(reopened.MSFlexGrid2->Cols(), 22);
+    EXPECT_EQ(cell(reopened, 0, 21), QStringLiteral("3000"));
+    EXPECT_EQ(cell(reopened, 11, 21), QStringLiteral("440"));
+    EXPECT_EQ(reopened.Text1[0]->text(), QStringLiteral("10"));
+    EXPECT_EQ(reopened.Text1[1]->text(), QStringLiteral("25"));
+    reopened.Option2_Click(0);
+    EXPECT_EQ(reopened.MSFlexGrid2->Rows(), 2) << "another group has its own table";
+}
+
+TEST_F(RollerPriceList, ARateThatDoesNotFitRefusesTheSave) {
+    Form6 w(RollerId);
+    w.Text1[0]->setText(QStringLiteral("1000"));
+    w.Command1_Click();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    auto rows =
+        data.app().MainConnection.selectFirst(QStringLiteral("select count(*) from ExtraROLtim"));
+    ASSERT_TRUE(rows && rows->has_value());
+    EXPECT_EQ((**rows)[0].toInt(), 0);
+}
+
+TEST_F(RollerPriceList, ACentimetreTableIsPastedInMillimetresAndKeptOnlyAfterTheQuestion) {
+    Form6 w(RollerId);
+    QApplication::clipboard()->setText(
+        QStringLiteral("\t60\t70\r\n100\t123.45\t130\r\n120\t140\t150\r\n"));
+    boxes.answer(MessageAnswer::Yes);
+    w.Command7_Click();
+    EXPECT_EQ(cell(w, 0, 1), QStringLiteral("600"));
+    EXPECT_EQ(cell(w, 1, 0), QStringLiteral("1000"));
+    EXPECT_EQ(cell(w, 2, 2), QStringLiteral("150")) << "prices are not converted";
+
+    // Another box would replace the unsaved paste: No keeps it and the box.
+    boxes.answer(MessageAnswer::No);
+    w.Combo3->setCurrentIndex(1);
+    EXPECT_EQ(w.Combo3->currentIndex(), 0);
+    EXPECT_EQ(cell(w, 0, 1), QStringLiteral("600"));
+
+    w.Command1_Click();
+    auto stored = data.app().MainConnection.selectFirst(
+        QStringLiteral("select TimoSTRING0 from ExtraROLtim where TyposR=4"));
+    ASSERT_TRUE(stored && stored->has_value());
+    EXPECT_TRUE((**stored)[0].toString().contains(QStringLiteral("0000123,45")))
+        << "the pasted value is stored whole, whatever the decimals shown";
+
+    // Stored: another box no longer asks.
+    const size_t asked = boxes.shown.size();
+    w.Combo3->setCurrentIndex(1);
+    EXPECT_EQ(boxes.shown.size(), asked);
+    EXPECT_EQ(w.MSFlexGrid2->Rows(), 2);
+}
+
+TEST_F(RollerPriceList, ANewConstructionOpensReadOnly) {
+    Form6 w(std::nullopt);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, Translate(QStringLiteral("ApothikefsteProtaKataskevi")));
+    EXPECT_FALSE(w.Command1->isEnabled());
+    EXPECT_FALSE(w.Command7->isEnabled());
+    EXPECT_TRUE(w.ReturnB->isEnabled());
+}
+
+TEST_F(RollerPriceList, TheRollerDesignerOpensItAndGetsItsWindowBackByReturnOrCloseBox) {
+    MDIForm1 window;
+    window.resize(TwipsToPixels(19000), TwipsToPixels(12000));
+    window.show();
+    settle();
+    window.Catalogue->Option1_Click(12);
+    window.Catalogue->MSFlexGrid1->setCurrentCell(0, 0);
+    window.Catalogue->MSFlexGrid1_Click();
+    ASSERT_EQ(window.Catalogue->SelectedConstructionId, RollerId);
+
+    for (const bool byCloseBox : {false, true}) {
+        window.Catalogue->Command2_Click();
+        Form1* designer = window.MdiArea->findChild<Form1*>();
+        ASSERT_NE(designer, nullptr);
+        designer->Command12_Click();
+        Form6* priceList = window.MdiArea->findChild<Form6*>();
+        ASSERT_NE(priceList, nullptr);
+        EXPECT_EQ(priceList->RollerType, RollerId - 1);
+        EXPECT_FALSE(designer->isEnabled());
+        auto* frame = qobject_cast<QMdiSubWindow*>(priceList->parentWidget());
+        ASSERT_NE(frame, nullptr);
+        if (byCloseBox)
+            frame->close();
+        else
+            priceList->ReturnB_Click();
+        settle();
+        EXPECT_EQ(window.MdiArea->findChild<Form6*>(), nullptr);
+        EXPECT_TRUE(designer->isEnabled()) << byCloseBox;
+        for (QMdiSubWindow* sub : window.MdiArea->subWindowList())
+            EXPECT_NE(sub->widget(), nullptr) << "no empty frame stays behind";
+        designer->close();
+        settle();
+    }
+}

@@ -1,0 +1,151 @@
+#include "pricelists/extra_price_tables.h"
+#include "pricelists/roller_prices.h"
+
+#include "shell/database.h"
+#include "temp_data_folder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+const QString SmallTable = QStringLiteral("00000000000001000,00^0001000,000000123,45^");
+
+long long count(const Database& db, const char* table) {
+    auto row = db.selectFirst(QStringLiteral("select count(*) from %1").arg(QLatin1String(table)));
+    return row && row->has_value() ? (**row)[0].toLongLong() : -1;
+}
+
+QString storedRates(const Database& db) {
+    auto row = db.selectFirst(QStringLiteral("select ExtraTxt4 from ExtraROLtim"));
+    return row && row->has_value() ? (**row)[0].toString() : QString();
+}
+} // namespace
+
+TEST(RollerPrices, SavingANewCombinationWritesTheTableItsGroupRatesAndTheCombinationRates) {
+    TempDataFolder folder;
+    const Database& db = folder.app().MainConnection;
+    const RollKey key{5, 12, 7};
+    ASSERT_TRUE(
+        SaveRollPrices(db, key, SmallTable, 4, {QStringLiteral("12,4"), QStringLiteral("30")}));
+
+    auto row = db.selectFirst(QStringLiteral(
+        "select TyposR, KoutiID, FyllaID, TimoSTRING4, TimoSTRING3 from ExtraROLtim"));
+    ASSERT_TRUE(row && row->has_value());
+    EXPECT_EQ((**row)[0].toInt(), 4) << "the roller type is the construction's ID less 1";
+    EXPECT_EQ((**row)[1].toInt(), 12);
+    EXPECT_EQ((**row)[2].toInt(), 7);
+    EXPECT_EQ((**row)[3].toString(), SmallTable);
+    EXPECT_TRUE((**row)[4].isNull()) << "the other groups' tables stay empty";
+    QString expected(60, u'0');
+    expected.replace(12, 3, QStringLiteral("012"));
+    expected.replace(42, 3, QStringLiteral("030"));
+    EXPECT_EQ(storedRates(db), expected);
+
+    auto rates = db.selectFirst(QStringLiteral("select Ekptosi, Kerdos from RollaTIM where "
+                                               "TyposR=4 and KoutiID=12 and FyllaID=7"));
+    ASSERT_TRUE(rates && rates->has_value());
+    EXPECT_DOUBLE_EQ((**rates)[0].toDouble(), 12.4) << "the combination keeps the decimals";
+    EXPECT_DOUBLE_EQ((**rates)[1].toDouble(), 30);
+
+    auto read = GetExtraPrice(db, 4, 12, 7, 4, ExtraPriceKind::RollerShutter);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->text, SmallTable);
+    EXPECT_EQ(read->discount, 12);
+    EXPECT_EQ(read->profit, 30);
+
+    // A second save of another group rewrites the same rows.
+    ASSERT_TRUE(
+        SaveRollPrices(db, key, SmallTable, 9, {QStringLiteral("5"), QStringLiteral("999")}));
+    EXPECT_EQ(count(db, "ExtraROLtim"), 1);
+    EXPECT_EQ(count(db, "RollaTIM"), 1);
+    expected.replace(27, 3, QStringLiteral("005"));
+    expected.replace(57, 3, QStringLiteral("999"));
+    EXPECT_EQ(storedRates(db), expected);
+}
+
+TEST(RollerPrices, AShortStoredRatesTextIsCompletedBeforeTheGroupIsWritten) {
+    TempDataFolder folder;
+    const Database& db = folder.app().MainConnection;
+    ASSERT_TRUE(db.execute(QStringLiteral("insert into ExtraROLtim (KoutiID, FyllaID, TyposR, "
+                                          "ExtraTxt4) values (1, 2, 3, '00700000000000000000')")));
+    ASSERT_TRUE(
+        SaveRollPrices(db, {4, 1, 2}, SmallTable, 1, {QStringLiteral("8"), QStringLiteral("9")}));
+    EXPECT_EQ(storedRates(db), QStringLiteral("007008") + QString(27, u'0') +
+                                   QStringLiteral("009") + QString(24, u'0'));
+}
+
+TEST(RollerPrices, ARefusedSaveWritesNothing) {
+    TempDataFolder folder;
+    const Database& db = folder.app().MainConnection;
+    const struct {
+        const char* why;
+        RollKey key;
+        int group;
+        RollRateBoxes rates;
+        QString text;
+    } refused[] = {
+        {"a discount of 1000",
+         {5, 1, 1},
+         0,
+         {QStringLiteral("1000"), QStringLiteral("0")},
+         SmallTable},
+        {"a negative profit",
+         {5, 1, 1},
+         0,
+         {QStringLiteral("0"), QStringLiteral("-5")},
+         SmallTable},
+        {"a rate that is no number",
+         {5, 1, 1},
+         0,
+         {QStringLiteral("abc"), QStringLiteral("0")},
+         SmallTable},
+        {"a construction not yet stored",
+         {0, 1, 1},
+         0,
+         {QStringLiteral("1"), QStringLiteral("1")},
+         SmallTable},
+        {"the error entry's box",
+         {5, 0, 1},
+         0,
+         {QStringLiteral("1"), QStringLiteral("1")},
+         SmallTable},
+        {"group 10", {5, 1, 1}, 10, {QStringLiteral("1"), QStringLiteral("1")}, SmallTable},
+        {"a shifted table",
+         {5, 1, 1},
+         0,
+         {QStringLiteral("1"), QStringLiteral("1")},
+         QStringLiteral("00000000000^")},
+    };
+    for (const auto& r : refused) {
+        EXPECT_FALSE(SaveRollPrices(db, r.key, r.text, r.group, r.rates)) << r.why;
+        EXPECT_EQ(count(db, "ExtraROLtim"), 0) << r.why;
+        EXPECT_EQ(count(db, "RollaTIM"), 0) << r.why;
+    }
+}
+
+TEST(RollerPrices, CentimetreTablesHaveTheirHeadingsMadeMillimetres) {
+    const auto table = [](std::optional<double> firstWidth) {
+        PastedPrices prices;
+        prices.Rows = 2;
+        prices.Cols = 3;
+        prices.Cells = {std::nullopt, firstWidth, 70.0, 100.0, 55.5, 60.0};
+        return prices;
+    };
+    PastedPrices centimetres = table(60.0);
+    ConvertCentimetreHeadings(centimetres);
+    EXPECT_EQ(centimetres.Cells,
+              (std::vector<std::optional<double>>{std::nullopt, 600.0, 700.0, 1000.0, 55.5, 60.0}))
+        << "prices stay as pasted";
+
+    PastedPrices millimetres = table(290.0);
+    ConvertCentimetreHeadings(millimetres);
+    EXPECT_EQ(millimetres.Cells, table(290.0).Cells);
+
+    PastedPrices noWidth = table(std::nullopt);
+    ConvertCentimetreHeadings(noWidth);
+    EXPECT_EQ(noWidth.Cells[2], 700.0) << "an empty first width counts as 0";
+}
+
+TEST(RollerPrices, TheWorkbookIsNamedByTypeBoxAndSlat) {
+    EXPECT_EQ(RollWorkbookName({5, 12, 7}), QStringLiteral("R4012007"));
+    EXPECT_EQ(RollWorkbookName({11, 1, 123}), QStringLiteral("R10001123"));
+}
