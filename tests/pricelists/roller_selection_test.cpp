@@ -9,7 +9,8 @@ namespace {
 QString flagsFor(std::initializer_list<int> series, int length = 40) {
     QString flags(length, u'0');
     for (int s : series)
-        flags[s - 1] = u'1';
+        if (s <= length)
+            flags[s - 1] = u'1';
     return flags;
 }
 
