@@ -1,3 +1,5 @@
+#include "bench_data_folder.h"
+
 #include <QApplication>
 #include <QStandardPaths>
 #include <benchmark/benchmark.h>
@@ -10,6 +12,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    EndBenchmarks();
     benchmark::Shutdown();
     return 0;
 }

@@ -1,63 +1,32 @@
 // Switching the catalogue to a category until its grid is filled and the
-// first screen of pictures is painted.
+// first screen of pictures is painted: a category of 100 in a shop of 100
+// constructions, and one of 10,000 in a shop of 13,000, each shop in a data
+// folder of its own with a picture per construction.
 
 #include "bench_data_folder.h"
 #include "catalogue/catalogue_window.h"
-#include "shell/app_state.h"
-#include "shell/data_folder.h"
-#include "shell/startup.h"
-#include "shell/window_helpers.h"
+#include "shell/twips.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QImage>
-#include <QStandardPaths>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <filesystem>
 #include <memory>
 
 namespace {
-constexpr int LargeCategory = 1;
-constexpr int SmallCategory = 2;
+constexpr int ShownCategory = 1;
 constexpr int EmptyCategory = 3;
-constexpr int LargeCount = 2000;
-constexpr int SmallCount = 100;
 
-// One program state over a temporary data folder with 2,000 constructions in
-// one category and 100 in another, each with its own 153 x 153 bitmap.
-struct CatalogueBench {
+struct CatalogueShop {
+    int size = 0;
     BenchDataFolder folder;
     std::unique_ptr<Form3> form;
 
-    CatalogueBench() {
-        const QString dataPath = folder.dataPath();
-        const QString pictures = QDir(dataPath).filePath(PictureFolder);
-        QImage picture(153, 153, QImage::Format_RGB32);
-        picture.fill(QColor(200, 220, 240));
-        const QString model = QDir(pictures).filePath(QStringLiteral("model.bmp"));
-        picture.save(model, "BMP");
-        const Database& db = App().MainConnection;
-        auto tx = Transaction::begin(db);
-        int id = 0;
-        for (int category : {LargeCategory, SmallCategory}) {
-            const int count = category == LargeCategory ? LargeCount : SmallCount;
-            for (int i = 0; i < count; ++i) {
-                ++id;
-                (void)db.execute(QStringLiteral("insert into Kufomata (ID, Katigoria, Perigrafi) "
-                                                "values (?, ?, ?)"),
-                                 {id, category, QStringLiteral("Construction %1").arg(id)});
-                // Hard links keep the folder realistic without 150 MB of copies.
-                std::filesystem::create_hard_link(
-                    model.toStdString(),
-                    QDir(pictures)
-                        .filePath(QStringLiteral("%1.BMP").arg(id, 6, 10, QChar(u'0')))
-                        .toStdString());
-            }
-        }
-        (void)tx->commit();
-
+    explicit CatalogueShop(int shown) : size(shown) {
+        // The large shop keeps 3,000 more constructions in other categories.
+        std::vector<ShopCategory> shop{{ShownCategory, shown}};
+        if (shown > 100)
+            shop.insert(shop.end(), {{0, 1000}, {2, 1000}, {4, 1000}});
+        FillShop(folder, shop);
         form = std::make_unique<Form3>();
         form->resize(TwipsToPixels(14955), TwipsToPixels(10460));
         form->show();
@@ -65,30 +34,40 @@ struct CatalogueBench {
     }
 };
 
-CatalogueBench& bench() {
-    static CatalogueBench instance;
-    return instance;
+// One shop at a time: each is a data folder of its own.
+CatalogueShop& shop(int shown) {
+    static std::unique_ptr<CatalogueShop> current;
+    static bool registered = false;
+    if (!registered) {
+        registered = true;
+        AtBenchmarksEnd([] { current.reset(); });
+    }
+    if (!current || current->size != shown) {
+        current.reset();
+        current = std::make_unique<CatalogueShop>(shown);
+    }
+    return *current;
 }
 
 void SwitchToCategory(benchmark::State& state) {
-    Form3& form = *bench().form;
-    const int category = static_cast<int>(state.range(0));
+    const int shown = static_cast<int>(state.range(0));
+    Form3& form = *shop(shown).form;
     for (auto _ : state) {
         state.PauseTiming();
         form.Option1_Click(EmptyCategory);
         form.MSFlexGrid1->viewport()->repaint();
         state.ResumeTiming();
-        form.Option1_Click(category);
+        form.Option1_Click(ShownCategory);
         form.MSFlexGrid1->viewport()->repaint();
     }
     state.counters["pictures_read"] = form.PicturesRead();
-    state.SetLabel(category == LargeCategory ? "2000 constructions" : "100 constructions");
+    state.SetLabel(shown > 100 ? "10000 of a shop of 13000" : "100 of a shop of 100");
 }
 } // namespace
 
 BENCHMARK(SwitchToCategory)
-    ->Arg(SmallCategory)
-    ->Arg(LargeCategory)
+    ->Arg(100)
+    ->Arg(10000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5)
     ->Repetitions(9)

@@ -1,6 +1,7 @@
 // Saving an opened construction from the standard designer: the row with its
 // two 24,000-character matrices, the drawing, the bitmap, and the catalogue
-// reload that follows, on a database of 2,000 constructions.
+// reload that follows, in a shop of 2,000 constructions with their stored
+// texts and pictures.
 
 #include "bench_data_folder.h"
 #include "catalogue/catalogue_window.h"
@@ -28,18 +29,7 @@ struct SaveBench {
     std::unique_ptr<Form3> catalogue;
 
     SaveBench() {
-        const Database& db = App().MainConnection;
-        const QString matrix = DefaultSeriesMatrix();
-        auto tx = Transaction::begin(db);
-        for (int id = 1; id <= Constructions; ++id) {
-            (void)db.execute(
-                QStringLiteral("insert into Kufomata (ID, Katigoria, Perigrafi, Korbel, fores, "
-                               "NewKerdos, Ergatora) values (?, ?, ?, ?, ?, ?, ?)"),
-                {id, Category, QStringLiteral("Construction %1").arg(id),
-                 QStringLiteral("40-48k04-44o******00:01,01=04X0402:01,05=04X0803:05,01=04X04"),
-                 QStringLiteral("010"), matrix, matrix});
-        }
-        (void)tx->commit();
+        FillShop(folder, {{Category, Constructions}});
         catalogue = std::make_unique<Form3>();
         catalogue->resize(TwipsToPixels(14955), TwipsToPixels(10460));
         catalogue->show();

@@ -37,7 +37,9 @@ CREATE TABLE Kufomata (
   TimoBASIC TEXT,
   TimoBASIC2 TEXT,
   Syndiastikos INTEGER NOT NULL DEFAULT 0);
-CREATE INDEX Kufomata_Katigoria ON Kufomata (Katigoria, ID);
+-- The catalogue lists a category by this index alone, never touching the
+-- large rows themselves.
+CREATE INDEX Kufomata_Katigoria ON Kufomata (Katigoria, ID, Perigrafi);
 
 -- Price tables of a construction (KufoID) for one supplier company and series.
 CREATE TABLE ExtraTIM (

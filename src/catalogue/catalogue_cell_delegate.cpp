@@ -37,7 +37,8 @@ void CatalogueCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
     const QString caption = index.data(Qt::DisplayRole).toString();
     const QFontMetrics metrics = painter->fontMetrics();
     const int captionHeight = caption.isEmpty() ? 0 : metrics.height() + CaptionMargin;
-    const QString path = index.data(PictureRole).toString();
+    const QVariant id = index.data(IdRole);
+    const QString path = id.isValid() ? picturePath(id.toInt()) : QString();
     if (!path.isEmpty()) {
         const QPixmap whole = picture(path);
         if (!whole.isNull()) {
@@ -69,6 +70,15 @@ void CatalogueCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
     painter->restore();
 }
 
+QString CatalogueCellDelegate::picturePath(int id) const {
+    auto known = paths_.constFind(id);
+    if (known != paths_.constEnd())
+        return *known;
+    const QString path = resolvePicture ? resolvePicture(id) : QString();
+    paths_.insert(id, path);
+    return path;
+}
+
 QPixmap CatalogueCellDelegate::picture(const QString& path) const {
     auto known = pictures_.constFind(path);
     if (known != pictures_.constEnd())
@@ -94,6 +104,7 @@ QPixmap CatalogueCellDelegate::fitted(const QString& path, const QSize& room) co
 }
 
 void CatalogueCellDelegate::clearPictures() {
+    paths_.clear();
     pictures_.clear();
     fitted_.clear();
     reads_ = 0;

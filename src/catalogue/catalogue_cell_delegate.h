@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QPixmap>
 #include <QStyledItemDelegate>
+#include <functional>
 
 class QFontMetrics;
 
@@ -13,16 +14,22 @@ class QFontMetrics;
 class CatalogueCellDelegate : public QStyledItemDelegate {
 public:
     static constexpr int IdRole = Qt::UserRole;
-    static constexpr int PictureRole = Qt::UserRole + 1;
 
     using QStyledItemDelegate::QStyledItemDelegate;
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
 
+    // The picture file of a construction, by its ID; set by the window at
+    // each load.
+    std::function<QString(int id)> resolvePicture;
+    // The picture file of a construction, found on first use.
+    QString picturePath(int id) const;
+
     // The picture of a file, read on first use; null when it cannot be read.
     QPixmap picture(const QString& path) const;
-    // Forgets every picture read, so the next paint reads the files again.
+    // Forgets every picture found and read, so the next paint finds and reads
+    // the files again.
     void clearPictures();
     // Forgets one picture, so that a rewritten file is read again.
     void forgetPicture(const QString& path);
@@ -33,6 +40,7 @@ private:
     // The picture made small enough for the room above the caption.
     QPixmap fitted(const QString& path, const QSize& room) const;
 
+    mutable QHash<int, QString> paths_;
     mutable QHash<QString, QPixmap> pictures_;
     mutable QHash<QString, QPixmap> fitted_;
     mutable int reads_ = 0;

@@ -229,8 +229,14 @@ void Form3::LoadCatalogue(int category) {
     WaitCursor wait;
     const int columns = std::max(1, MSFlexGrid1->columnCount());
     const auto entries = LoadCatalogueEntries(App().MainConnection, category);
-    const PictureFolderIndex folder(QDir(App().DataPath).filePath(PictureFolder));
+    // A cell finds its picture when it is first drawn: of thousands of cells
+    // only a screenful is.
     cells_->clearPictures();
+    cells_->resolvePicture = [folder = QDir(App().DataPath).filePath(PictureFolder),
+                              category](int id) {
+        return KeptPictureFolderIndex(folder).pictureOrNoPicture(
+            CataloguePictureName(id, category));
+    };
     loading_ = true;
     {
         const QSignalBlocker block(MSFlexGrid1);
@@ -245,9 +251,6 @@ void Form3::LoadCatalogue(int category) {
         for (const CatalogueEntry& entry : shown) {
             auto* cell = new QTableWidgetItem(CatalogueCellCaption(entry));
             cell->setData(CatalogueCellDelegate::IdRole, entry.id);
-            cell->setData(CatalogueCellDelegate::PictureRole,
-                          folder.pictureOrNoPicture(CataloguePictureName(entry.id, category)));
-            cell->setTextAlignment(Qt::AlignHCenter | Qt::AlignBottom);
             cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
             MSFlexGrid1->setItem(position / columns, position % columns, cell);
             ++position;
@@ -388,8 +391,8 @@ void Form3::Check1_Click() {
 
 QPixmap Form3::CellPicture(int row, int column) const {
     const QTableWidgetItem* cell = MSFlexGrid1->item(row, column);
-    const QString path =
-        cell ? cell->data(CatalogueCellDelegate::PictureRole).toString() : QString();
+    const QVariant id = cell ? cell->data(CatalogueCellDelegate::IdRole) : QVariant();
+    const QString path = id.isValid() ? cells_->picturePath(id.toInt()) : QString();
     return path.isEmpty() ? QPixmap() : cells_->picture(path);
 }
 

@@ -1,5 +1,6 @@
 #include "designer/standard_designer_window.h"
 
+#include "catalogue/picture_folder.h"
 #include "controls/xp_button.h"
 #include "designer/construction_row.h"
 #include "designer/construction_row_fields.h"
@@ -365,7 +366,10 @@ void Form1::Command10_Click() {
     if (!input.pictureOnly) {
         DrawFrame(Picture3, Editor.Model, App().Drawing);
         DrawConstruction(Picture3, Editor.Model, App().Drawing, App().DataPath);
-        picture = Picture3.SaveBitmap(ConstructionPicturePath(App().DataPath, id));
+        const QString path = ConstructionPicturePath(App().DataPath, id);
+        picture = Picture3.SaveBitmap(path);
+        if (picture)
+            NotePictureWritten(path);
     }
     mailbox_.setKeepSelectionFlag(adding ? 1 : 0);
     mailbox_.setReloadCatalogueTrigger();

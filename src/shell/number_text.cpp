@@ -113,6 +113,16 @@ QString FormatFixed(double value, int intDigits, int fracDigits) {
             *--at = u'-';
         return QString(reinterpret_cast<const QChar*>(at), end - at);
     }
+    // Whole numbers, as IDs and file names are written, need no rounding.
+    if (fracDigits == 0 && std::fabs(value) < 1e15 && value == std::trunc(value)) {
+        const long long whole = static_cast<long long>(value);
+        QString digits = QString::number(whole < 0 ? -whole : whole);
+        if (digits.size() < intDigits)
+            digits.prepend(QString(intDigits - digits.size(), u'0'));
+        if (intDigits == 0 && whole == 0)
+            digits.clear();
+        return whole < 0 ? u'-' + digits : digits;
+    }
     const std::string magnitude = roundedMagnitude(value, fracDigits);
     const bool negative = std::signbit(value) && !allZeros(magnitude);
     QString digits =

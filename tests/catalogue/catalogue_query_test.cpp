@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <chrono>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace {
@@ -76,4 +78,31 @@ TEST(PictureFolderIndex, FindsExactThenIgnoringCaseAndFallsBackToNoPicture) {
     EXPECT_EQ(PictureFolderIndex(dir.filePath(QStringLiteral("missing")))
                   .pictureOrNoPicture(QStringLiteral("000001.BMP")),
               QString());
+}
+
+// The folder is listed once and kept: a picture the program writes is added
+// to the kept list, and a change made outside the program (which moves the
+// folder's time) has the folder listed again.
+TEST(PictureFolderIndex, IsKeptBetweenLoadsAndFollowsWritesAndOutsideChanges) {
+    namespace fs = std::filesystem;
+    QTemporaryDir dir;
+    touch(dir.filePath(QStringLiteral("000001.BMP")));
+    const fs::path folder = dir.path().toStdString();
+    const auto listedAt = fs::last_write_time(folder);
+    EXPECT_FALSE(KeptPictureFolderIndex(dir.path()).find(QStringLiteral("000001.BMP")).isEmpty());
+
+    // A file that appeared while the folder kept its time: the kept list does
+    // not know it, so the folder was not listed again.
+    touch(dir.filePath(QStringLiteral("000002.BMP")));
+    fs::last_write_time(folder, listedAt);
+    EXPECT_TRUE(KeptPictureFolderIndex(dir.path()).find(QStringLiteral("000002.BMP")).isEmpty());
+
+    NotePictureWritten(dir.filePath(QStringLiteral("000002.BMP")));
+    EXPECT_EQ(KeptPictureFolderIndex(dir.path()).find(QStringLiteral("000002.BMP")),
+              dir.filePath(QStringLiteral("000002.BMP")));
+
+    touch(dir.filePath(QStringLiteral("000003.BMP")));
+    fs::last_write_time(folder, listedAt + std::chrono::seconds(5));
+    EXPECT_EQ(KeptPictureFolderIndex(dir.path()).find(QStringLiteral("000003.BMP")),
+              dir.filePath(QStringLiteral("000003.BMP")));
 }
