@@ -399,7 +399,3 @@ QPixmap Form3::CellPicture(int row, int column) const {
 int Form3::PicturesRead() const {
     return cells_->picturesRead();
 }
-
-// The companies panel, the settings window and the colours dialog come with
-// their own windows.
-void Form3::Command6_Click() {}
