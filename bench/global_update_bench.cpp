@@ -65,16 +65,21 @@ GlobalUpdateMatrices roundMatrices(int round) {
     m.hours = UniformSeriesMatrix(round % 2 ? QStringLiteral("002,50") : QStringLiteral("002,75"));
     return m;
 }
-} // namespace
 
-static void GlobalUpdateOfProfitAndHours(benchmark::State& state) {
+// Runs one update per round over a shop of state.range(0) constructions.
+template <class Update> void runRounds(benchmark::State& state, Update update) {
     ShopBench shop(static_cast<int>(state.range(0)));
     int round = 0;
     for (auto _ : state) {
-        const Result<int> changed = ApplyGlobalUpdate(App().MainConnection, roundMatrices(++round));
+        const Result<int> changed = update(App().MainConnection, roundMatrices(++round));
         if (!changed)
             state.SkipWithError(changed.errorMessage().toStdString().c_str());
     }
+}
+} // namespace
+
+static void GlobalUpdateOfProfitAndHours(benchmark::State& state) {
+    runRounds(state, ApplyGlobalUpdate);
 }
 BENCHMARK(GlobalUpdateOfProfitAndHours)
     ->Arg(200)
@@ -85,16 +90,11 @@ BENCHMARK(GlobalUpdateOfProfitAndHours)
     ->ReportAggregatesOnly(true);
 
 static void PlainUpdateOfTheSameColumns(benchmark::State& state) {
-    ShopBench shop(static_cast<int>(state.range(0)));
-    int round = 0;
-    for (auto _ : state) {
-        const GlobalUpdateMatrices m = roundMatrices(++round);
-        const Result<int> changed = App().MainConnection.execute(
+    runRounds(state, [](const Database& db, const GlobalUpdateMatrices& m) {
+        return db.execute(
             QStringLiteral("update Kufomata set NewKerdos=?, Ergatora=? where Katigoria<50"),
             {*m.profit, *m.hours});
-        if (!changed)
-            state.SkipWithError(changed.errorMessage().toStdString().c_str());
-    }
+    });
 }
 BENCHMARK(PlainUpdateOfTheSameColumns)
     ->Arg(200)

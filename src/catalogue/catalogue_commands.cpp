@@ -3,6 +3,7 @@
 #include "catalogue/catalogue_query.h"
 #include "catalogue/catalogue_window.h"
 #include "designer/standard_designer_window.h"
+#include "drawing/colours_dialog.h"
 #include "pricelists/settings_window.h"
 #include "shell/app_state.h"
 #include "shell/message_box.h"
@@ -155,4 +156,19 @@ void Form3::Command5_Click() {
     frame->resize(TwipsToPixels(SettingsWidth), TwipsToPixels(SettingsHeight));
     frame->move(TwipsToPixels(SettingsLeft), TwipsToPixels(SettingsTop));
     showOpened(settings, frame);
+}
+
+namespace {
+// The colours dialog's outer size, in twips.
+constexpr int ColoursWidth = 11550;
+constexpr int ColoursHeight = 7500;
+} // namespace
+
+void Form3::Command6_Click() {
+    auto* colours = new Form2;
+    QWidget* frame = openFromCatalogue(*this, colours);
+    frame->resize(TwipsToPixels(ColoursWidth), TwipsToPixels(ColoursHeight));
+    placeCentredOrAtCorner(*this, colours, frame, MSFlexGrid1->columnCount() >= ColumnsToCentre,
+                           DesignerTop);
+    showOpened(colours, frame);
 }

@@ -5,7 +5,6 @@
 #include "catalogue/company_switches.h"
 #include "shell/app_state.h"
 #include "shell/message_box.h"
-#include "shell/translation.h"
 #include "shell/twips.h"
 
 #include <QEvent>
@@ -49,13 +48,6 @@ std::vector<CompanySwitch> listedSwitches(const QListWidget* list) {
     return switches;
 }
 
-void reportFailure(QWidget* parent, const QString& text) {
-    MessageRequest failure;
-    failure.text = text;
-    failure.title = Translate(QStringLiteral("Prosoxi"));
-    failure.icon = MessageIcon::Critical;
-    ShowMessage(parent, failure);
-}
 } // namespace
 
 void Form3::buildCompaniesPanel() {
@@ -101,7 +93,7 @@ void Form3::LoadCompanyList() {
     const QSignalBlocker block(List3);
     List3->clear();
     if (!companies) {
-        reportFailure(this, companies.errorMessage());
+        ShowWarning(this, companies.errorMessage());
         return;
     }
     for (const SwitchableCompany& company : *companies) {
@@ -115,7 +107,7 @@ void Form3::LoadCompanySwitches(int group) {
         return;
     const auto stored = ReadCompanySwitches(App().SupplierConnection, group);
     if (!stored) {
-        reportFailure(this, stored.errorMessage());
+        ShowWarning(this, stored.errorMessage());
         return;
     }
     const QSignalBlocker block(List3);
@@ -131,7 +123,7 @@ void Form3::SaveCompanySwitches() {
     const std::vector<CompanySwitch> switches = listedSwitches(List3);
     const Status stored = StoreCompanySwitches(App().SupplierConnection, group, switches);
     if (!stored) {
-        reportFailure(this, stored.errorMessage());
+        ShowWarning(this, stored.errorMessage());
         return;
     }
     shownSwitches_ = CompanySwitchesToStore(shownSwitches_, switches);

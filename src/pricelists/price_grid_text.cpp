@@ -70,12 +70,21 @@ struct StoredCell {
         for (int i = decimals; i < 2; ++i)
             if (fraction[i] != u'0')
                 return std::nullopt;
-        QString text = QString::number(whole);
+        // Built in place: a large table has a hundred thousand cells.
+        QChar digits[24];
+        int at = 20;
+        long long rest = whole;
+        do {
+            digits[--at] = QChar(u'0' + int(rest % 10));
+            rest /= 10;
+        } while (rest > 0);
+        int end = 20;
         if (decimals > 0) {
-            text += u',';
-            text.append(fraction, decimals);
+            digits[end++] = u',';
+            for (int i = 0; i < decimals; ++i)
+                digits[end++] = fraction[i];
         }
-        return text;
+        return QString(digits + at, end - at);
     }
 };
 

@@ -32,13 +32,6 @@ bool confirm(QWidget* parent, const QString& question) {
     return ShowMessage(parent, request) == MessageAnswer::Yes;
 }
 
-void warn(QWidget* parent, const QString& text, MessageIcon icon = MessageIcon::Exclamation) {
-    MessageRequest request;
-    request.text = text;
-    request.title = Translate(QStringLiteral("Prosoxi"));
-    request.icon = icon;
-    ShowMessage(parent, request);
-}
 } // namespace
 
 Form7::Form7(QWidget* parent) : QWidget(parent) {
@@ -88,8 +81,8 @@ void Form7::Command1_Click() {
     const GlobalUpdateCheck check = CheckGlobalUpdate(input);
     if (check.refused) {
         const bool profit = *check.refused == RefusedFigure::Profit;
-        warn(this, Translate(profit ? QStringLiteral("Lathos pososto kerdous")
-                                    : QStringLiteral("Lathos ergatoores")));
+        ShowWarning(this, Translate(profit ? QStringLiteral("Lathos pososto kerdous")
+                                           : QStringLiteral("Lathos ergatoores")));
         QLineEdit* box = Text1[profit ? 0 : 1];
         box->setFocus();
         box->selectAll();
@@ -119,10 +112,8 @@ void Form7::Command1_Click() {
     }
     if (!updated) {
         Progress->hide();
-        warn(this,
-             Translate(QStringLiteral("Apotyxia enimerosis")) + QStringLiteral("\n") +
-                 updated.errorMessage(),
-             MessageIcon::Critical);
+        ShowWarning(this, Translate(QStringLiteral("Apotyxia enimerosis")) + QStringLiteral("\n") +
+                              updated.errorMessage());
         return;
     }
     Command8_Click();

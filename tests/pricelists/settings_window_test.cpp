@@ -190,7 +190,7 @@ TEST_F(SettingsWindowTest, AFailedUpdateSaysSoAndKeepsTheWindowOpen) {
     boxes.answer(MessageAnswer::Yes);
     click(settings->Command1);
     ASSERT_EQ(boxes.shown.size(), 2u);
-    EXPECT_EQ(boxes.shown[1].icon, MessageIcon::Critical);
+    EXPECT_EQ(boxes.shown[1].title, Translate(QStringLiteral("Prosoxi")));
     EXPECT_TRUE(boxes.shown[1].text.startsWith(Translate(QStringLiteral("Apotyxia enimerosis"))));
     EXPECT_EQ(column(db(), "NewKerdos", 1), before);
     settle();
