@@ -2,6 +2,7 @@
 
 #include "shell/number_text.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -40,11 +41,15 @@ int rateAt(const QString& rates, qsizetype at) {
 }
 } // namespace
 
+const QString& ExtraPriceColumn(int group) {
+    return TableColumns[size_t(std::clamp(group, 0, ColourGroupCount - 1))];
+}
+
 Result<ExtraPrice> GetExtraPrice(const Database& db, int key1, int key2, int key3, int group,
                                  ExtraPriceKind kind) {
     if (!isGroup(group))
         return badGroup(group);
-    const QString& column = TableColumns[size_t(group)];
+    const QString& column = ExtraPriceColumn(group);
     const bool roller = kind == ExtraPriceKind::RollerShutter;
     const QString sql =
         roller ? QStringLiteral("select %1, ExtraTxt4 from ExtraROLtim where TyposR=? and "
@@ -74,7 +79,7 @@ Status SetExtraPrice(const Database& db, int constructionId, int companyId, int 
         return badGroup(group);
     if (constructionId < 1)
         return Error{QStringLiteral("A price table needs a stored construction")};
-    const QString& column = TableColumns[size_t(group)];
+    const QString& column = ExtraPriceColumn(group);
     auto transaction = Transaction::begin(db);
     if (!transaction)
         return transaction.error();

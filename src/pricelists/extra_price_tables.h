@@ -18,6 +18,10 @@
 
 inline constexpr int ColourGroupCount = 10;
 
+// The column of a colour group's table, "TimoSTRING" and the group's digit;
+// the one place these names come from. The group must be 0..9.
+const QString& ExtraPriceColumn(int group);
+
 enum class ExtraPriceKind {
     Construction = 1,  // ExtraTIM: construction ID, company ID, series number
     RollerShutter = 2, // ExtraROLtim: roller type, box ID, slat ID

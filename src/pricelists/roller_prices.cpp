@@ -8,12 +8,6 @@
 #include <cmath>
 
 namespace {
-const std::array<QString, ColourGroupCount> TableColumns = {
-    QStringLiteral("TimoSTRING0"), QStringLiteral("TimoSTRING1"), QStringLiteral("TimoSTRING2"),
-    QStringLiteral("TimoSTRING3"), QStringLiteral("TimoSTRING4"), QStringLiteral("TimoSTRING5"),
-    QStringLiteral("TimoSTRING6"), QStringLiteral("TimoSTRING7"), QStringLiteral("TimoSTRING8"),
-    QStringLiteral("TimoSTRING9")};
-
 // A new row starts with the twenty zeros its rates column always began with;
 // the group rates complete it to sixty.
 const QString NewRowRates(20, u'0');
@@ -81,7 +75,7 @@ Status SaveRollPrices(const Database& main, const RollKey& key, const QString& p
         return newRates.error();
     auto written =
         main.execute(QStringLiteral("update ExtraROLtim set %1=?, ExtraTxt4=? where rowid=?")
-                         .arg(TableColumns[static_cast<size_t>(group)]),
+                         .arg(ExtraPriceColumn(group)),
                      {priceText, *newRates, rowid});
     if (!written)
         return written.error();
