@@ -2,6 +2,7 @@
 // the editor of their names and icons, and the icon picker.
 
 #include "catalogue/catalogue_categories.h"
+#include "catalogue/catalogue_look.h"
 #include "catalogue/catalogue_window.h"
 #include "catalogue/company_switches.h"
 #include "catalogue/special_categories.h"
@@ -23,32 +24,13 @@
 #include <functional>
 
 namespace {
-// Design sizes, in twips.
-constexpr int Margin = 120;
+using namespace catalogue_look;
 constexpr int ColumnPitch = 1800;
 constexpr int RowPitch = 840;
-constexpr int ButtonWidth = 1815;
-constexpr int ButtonHeight = 855;
+constexpr int ButtonWidth = CategoryButtonWidth;
+constexpr int ButtonHeight = CategoryButtonHeight;
 constexpr int EditorRowPitch = 900;
 constexpr int IconPixels = 32;
-
-const QColor ButtonWhite(255, 255, 255);
-const QColor ButtonHighlight(192, 255, 255);
-const QColor SpecialBarBack(192, 192, 255);
-
-QRect twips(int left, int top, int width, int height) {
-    return QRect(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width),
-                 TwipsToPixels(height));
-}
-
-void paintBack(QWidget* widget, const QColor& colour) {
-    if (!widget)
-        return;
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Button, colour);
-    palette.setColor(QPalette::Window, colour);
-    widget->setPalette(palette);
-}
 
 QIcon specialIcon(int code) {
     return QIcon(QStringLiteral(":/icons/special/special_%1.png").arg(code, 2, 10, QChar(u'0')));

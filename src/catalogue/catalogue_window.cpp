@@ -2,6 +2,7 @@
 
 #include "catalogue/catalogue_categories.h"
 #include "catalogue/catalogue_cell_delegate.h"
+#include "catalogue/catalogue_look.h"
 #include "catalogue/catalogue_query.h"
 #include "catalogue/company_switches.h"
 #include "catalogue/picture_folder.h"
@@ -26,10 +27,8 @@
 #include <algorithm>
 
 namespace {
+using namespace catalogue_look;
 // Design sizes, in twips.
-constexpr int Margin = 120;
-constexpr int CategoryButtonWidth = 1815;
-constexpr int CategoryButtonHeight = 855;
 constexpr int GridTop = 1920;
 constexpr int CellSize = 2300;
 constexpr int CommandWidth = 1695;
@@ -37,23 +36,6 @@ constexpr int CommandHeight = 915;
 constexpr int CommandPitch = CommandWidth + 120;
 constexpr int DesignWidth = 14955;
 constexpr int DesignHeight = 10460;
-
-const QColor ButtonWhite(255, 255, 255);
-const QColor ButtonHighlight(192, 255, 255);
-const QColor SpecialBarBack(192, 192, 255);
-
-QRect twips(int left, int top, int width, int height) {
-    return QRect(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width),
-                 TwipsToPixels(height));
-}
-
-void paintBack(QWidget* button, const QColor& colour) {
-    if (!button)
-        return;
-    QPalette palette = button->palette();
-    palette.setColor(QPalette::Button, colour);
-    button->setPalette(palette);
-}
 
 QPointer<Form3>& currentCatalogue() {
     static QPointer<Form3> catalogue;

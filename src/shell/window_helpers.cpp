@@ -42,6 +42,14 @@ void Pause(double seconds) {
 }
 
 namespace {
+QMdiSubWindow* subWindowHolding(QWidget* widget) {
+    for (QWidget* w = widget; w; w = w->parentWidget()) {
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(w))
+            return sub;
+    }
+    return nullptr;
+}
+
 // Re-enables the opener when the opened window is closed for good.
 class OpenerSwitch final : public QObject {
 public:
@@ -64,10 +72,24 @@ public:
     }
 
 private:
+    // The opener's frame comes to the front: the area would otherwise hand
+    // it to whichever frame it finds first, often the catalogue that is
+    // still switched off behind the opener.
     void switchOn() {
-        if (opener_)
-            opener_->setEnabled(true);
+        if (!opener_)
+            return;
+        opener_->setEnabled(true);
+        QMdiSubWindow* frame = subWindowHolding(opener_);
+        if (!frame)
+            return;
+        // Once the closing frame has gone, which may be later in this round
+        // of events.
+        QTimer::singleShot(0, frame, [frame] {
+            if (frame->mdiArea() && frame->isVisible())
+                frame->mdiArea()->setActiveSubWindow(frame);
+        });
     }
+
     QPointer<QWidget> opener_;
 };
 } // namespace
@@ -114,11 +136,8 @@ void SwitchOffWhileOpen(QWidget* opener, QWidget* opened) {
 
 namespace {
 QMdiArea* mdiAreaHolding(QWidget* widget) {
-    for (QWidget* w = widget; w; w = w->parentWidget()) {
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(w))
-            return sub->mdiArea();
-    }
-    return nullptr;
+    QMdiSubWindow* sub = subWindowHolding(widget);
+    return sub ? sub->mdiArea() : nullptr;
 }
 
 // Closes the subwindow once the window it holds has gone, whichever way.

@@ -262,4 +262,68 @@ TEST_F(SpecialDesignerRow, AnOwnPictureNeedsAPictureAndAPastedOneSurvivesASaveAn
     delete third;
 }
 
+struct StoredCase {
+    const char* name;
+    QString ergatora;
+    QString korbel;
+    QString variant0; // what Text10(0) shows
+    QStringList bars; // List2
+    int cells;        // List1 entries
+};
+
+TEST_F(SpecialDesignerRow, EachStoredColumnIsReadOnItsOwn) {
+    const QString marker = QStringLiteral("---/////<<<<<>>>>>");
+    const QString named99 = QStringLiteral("Long").leftJustified(99, u'@');
+    const QString zeroFirst =
+        QStringLiteral("000 frame").leftJustified(180, u'@') + QStringLiteral("01") + marker;
+    const StoredCase cases[] = {
+        {"98 characters are an old matrix",
+         QString(98, u'A'),
+         QStringLiteral("******"),
+         QStringLiteral("Basic"),
+         {QStringLiteral("******")},
+         1},
+        {"99 characters are a cutting list",
+         named99,
+         QStringLiteral("******"),
+         QStringLiteral("Long"),
+         {QStringLiteral("******")},
+         1},
+        {"a name beginning 000 with the marker",
+         zeroFirst,
+         QStringLiteral("******"),
+         QStringLiteral("000 frame"),
+         {QStringLiteral("******")},
+         1},
+        {"one bar without cells",
+         QString(),
+         QStringLiteral("02-82o******"),
+         QStringLiteral("Basic"),
+         {QStringLiteral("02-82o"), QStringLiteral("******")},
+         2},
+        {"more stored cells than rebuilt",
+         QString(),
+         QStringLiteral("******00:01,01=08X0802:01,01=08X0803:01,01=08X08"),
+         QStringLiteral("Basic"),
+         {QStringLiteral("******")},
+         1},
+    };
+    for (const StoredCase& c : cases) {
+        ASSERT_TRUE(data.app().MainConnection.execute(
+            QStringLiteral("INSERT INTO Kufomata (Katigoria, Perigrafi, Ergatora, Korbel, fores, "
+                           "MinMaxKuf, AlloiTimos) VALUES (54, 'Row', ?, ?, '0100', ?, ?)"),
+            {c.ergatora, c.korbel, QStringLiteral("040005001"), QString(107, u'1')}));
+        QPointer<Form8> w = open(lastId());
+        ASSERT_FALSE(w.isNull()) << c.name;
+        EXPECT_EQ(w->Text10[0]->text(), c.variant0) << c.name;
+        EXPECT_EQ(w->Editor.List2, c.bars) << c.name;
+        EXPECT_EQ(w->Editor.List1.size(), c.cells) << c.name;
+        EXPECT_EQ(w->Editor.Model.CellCount, c.cells) << c.name;
+        EXPECT_EQ(w->Text5[0]->text(), QStringLiteral("0")) << c.name; // 9 characters: zeros
+        EXPECT_EQ(w->Editor.Model.CellTable[0].DirectionFlag, 0) << c.name;
+        EXPECT_EQ(w->Text12[0]->text(), QString()) << c.name; // 107 characters: no prices
+        delete w;
+    }
+}
+
 } // namespace

@@ -11,6 +11,7 @@
 #include "synthetic_input.h"
 
 #include <QMdiArea>
+#include <QTableWidget>
 
 struct PriceListRoad {
     Form1* designer = nullptr;
