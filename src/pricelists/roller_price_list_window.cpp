@@ -102,8 +102,7 @@ void Form6::buildControls() {
 
     SSTab1 = new QTabWidget(this);
     auto* page = new QWidget;
-    // The mnemonic of the tab caption stays with its translation.
-    SSTab1->addTab(page, QStringLiteral("&") + caption("Ana omada xromatos"));
+    SSTab1->addTab(page, QString());
     outer->addWidget(SSTab1, 1);
     auto* pageLayout = new QHBoxLayout(page);
 
@@ -144,6 +143,7 @@ void Form6::buildControls() {
     pageLayout->addLayout(side);
 
     Frame4 = new QGroupBox(caption("Aytomato"), this);
+    Frame4->setAutoFillBackground(true);
     auto* generator = new QGridLayout(Frame4);
     const std::array<const char*, 8> figureLabels = {"Apo platos", "Eos platos", "Apo ypsos",
                                                      "Eos ypsos",  "Timi 1",     "Timi 2",
@@ -195,6 +195,8 @@ void Form6::buildControls() {
 void Form6::Form_Load() {
     LoadingItems = true;
     TranslateForm(this);
+    // The tab's caption keeps its mnemonic in front of the translation.
+    SSTab1->setTabText(0, QStringLiteral("&") + Translate(QStringLiteral("Ana omada xromatos")));
     {
         const QSignalBlocker b5(Combo5);
         const QSignalBlocker b6(Combo6);
@@ -412,6 +414,8 @@ void Form6::Command3_Click() {
         for (size_t i = 0; i < inputs.size(); ++i)
             Text5[i]->setText(inputs[i]);
     }
+    // The panel lies over the window's top left corner, outside its layout.
+    Frame4->adjustSize();
     Frame4->move(0, 0);
     Frame4->raise();
     Frame4->setVisible(true);

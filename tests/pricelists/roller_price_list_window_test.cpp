@@ -19,6 +19,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -47,6 +48,8 @@ protected:
 TEST_F(RollerPriceList, TheCascadeShowsTheExampleCompanySeriesBoxesSlatsAndGroups) {
     Form6 w(RollerId);
     EXPECT_EQ(w.RollerType, 4);
+    EXPECT_EQ(w.SSTab1->tabText(0),
+              QStringLiteral("&") + Translate(QStringLiteral("Ana omada xromatos")));
     EXPECT_EQ(w.Combo1->currentText(), QStringLiteral("Example Roller Shutters Co."));
     EXPECT_EQ(w.Combo2->count(), 2);
     EXPECT_EQ(w.Combo2->currentText(), QStringLiteral("Mini 39"));
