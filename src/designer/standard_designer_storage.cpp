@@ -1,5 +1,6 @@
 #include "standard_designer_storage.h"
 
+#include "catalogue/picture_folder.h"
 #include "designer/construction_row_fields.h"
 #include "designer/drawing_string.h"
 #include "designer/series_matrix.h"
@@ -78,6 +79,14 @@ QString pictureName(int id) {
 
 QString ConstructionPicturePath(const QString& dataPath, int id) {
     return QDir(dataPath).filePath(PictureFolder + u'/' + pictureName(id));
+}
+
+Status WriteConstructionPicture(const ImageCanvas& picture, const QString& dataPath, int id) {
+    const QString path = ConstructionPicturePath(dataPath, id);
+    Status written = picture.SaveBitmap(path);
+    if (written)
+        NotePictureWritten(path);
+    return written;
 }
 
 QString ExistingConstructionPicture(const QString& dataPath, int id) {

@@ -9,6 +9,7 @@
 #include "designer/construction_row.h"
 #include "designer/designer_captions.h"
 #include "drawing/construction_model.h"
+#include "drawing/image_canvas.h"
 #include "shell/database.h"
 #include "shell/result.h"
 
@@ -65,6 +66,9 @@ std::variant<int, SaveFailure> StoreStandardConstruction(const Database& db,
 
 // "<dataPath>/Vantrakuf/000042.BMP" for ID 42.
 QString ConstructionPicturePath(const QString& dataPath, int id);
+// Writes the picture of a construction, named by its ID, whole or not at
+// all, and tells the catalogue's kept picture index that it is there.
+Status WriteConstructionPicture(const ImageCanvas& picture, const QString& dataPath, int id);
 // The picture file of a construction as it exists, whatever the case of its
 // name; empty when there is none.
 QString ExistingConstructionPicture(const QString& dataPath, int id);

@@ -1,6 +1,5 @@
 #include "designer/standard_designer_window.h"
 
-#include "catalogue/picture_folder.h"
 #include "controls/xp_button.h"
 #include "designer/construction_row.h"
 #include "designer/construction_row_fields.h"
@@ -366,10 +365,7 @@ void Form1::Command10_Click() {
     if (!input.pictureOnly) {
         DrawFrame(Picture3, Editor.Model, App().Drawing);
         DrawConstruction(Picture3, Editor.Model, App().Drawing, App().DataPath);
-        const QString path = ConstructionPicturePath(App().DataPath, id);
-        picture = Picture3.SaveBitmap(path);
-        if (picture)
-            NotePictureWritten(path);
+        picture = WriteConstructionPicture(Picture3, App().DataPath, id);
     }
     mailbox_.setKeepSelectionFlag(adding ? 1 : 0);
     mailbox_.setReloadCatalogueTrigger();

@@ -174,13 +174,12 @@ void Form8::Command10_Click() {
         PastedPicture.reset();
     }
     if (picture && !input.shared.pictureOnly) {
-        const QString bitmap = ConstructionPicturePath(App().DataPath, saved.id);
         if (Option2[1]->isChecked()) {
-            picture = Picture5->Canvas().SaveBitmap(bitmap);
+            picture = WriteConstructionPicture(Picture5->Canvas(), App().DataPath, saved.id);
         } else {
             DrawFrame(Picture3, Editor.Model, App().Drawing);
             DrawConstruction(Picture3, Editor.Model, App().Drawing, App().DataPath);
-            picture = Picture3.SaveBitmap(bitmap);
+            picture = WriteConstructionPicture(Picture3, App().DataPath, saved.id);
         }
     }
     mailbox_.setKeepSelectionFlag(adding ? 1 : 0);

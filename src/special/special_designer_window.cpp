@@ -571,8 +571,12 @@ void Form8::ShowVariantColumns() {
         Label7[43 + v]->setText(view.shortName);
         for (FlexGrid* accessories : MSFlexGrid4) {
             const int column = AccessoryVariantColumn(v);
-            accessories->setColWidth(column,
-                                     view.named ? NamedAccessoryColumnTwips : UnnamedColumnTwips);
+            // A long name widens its column so that its heading stays readable.
+            const int readable =
+                PixelsToTwips(accessories->fontMetrics().horizontalAdvance(view.shortName) + 8);
+            accessories->setColWidth(column, view.named
+                                                 ? std::max(NamedAccessoryColumnTwips, readable)
+                                                 : UnnamedColumnTwips);
             if (view.named)
                 accessories->setTextMatrix(0, column, view.shortName);
         }

@@ -50,6 +50,15 @@ protected:
         return form;
     }
 
+    // Stores a construction and makes it the catalogue's selection.
+    int storeSelected(ConstructionRow row) {
+        row.Katigoria = 3;
+        auto added = InsertConstructionRow(data.app().MainConnection, row);
+        EXPECT_TRUE(added);
+        mailbox.selectedId = added.ok() ? *added : 0;
+        return mailbox.selectedId.value_or(0);
+    }
+
     // Runs the deletion a close asked for.
     static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
@@ -501,14 +510,11 @@ TEST_F(StandardDesignerWindow, APictureThatCannotBeWrittenIsToldAndTheNextSaveWr
 
 TEST_F(StandardDesignerWindow, ARowDeletedMeanwhileIsReportedAndNeverAddedAgain) {
     ConstructionRow stored;
-    stored.Katigoria = 3;
     stored.Perigrafi = QStringLiteral("Gone soon");
-    auto added = InsertConstructionRow(data.app().MainConnection, stored);
-    ASSERT_TRUE(added);
-    mailbox.selectedId = *added;
+    const int added = storeSelected(stored);
     auto form = open(2);
     ASSERT_TRUE(data.app().MainConnection.execute(QStringLiteral("delete from Kufomata where ID=?"),
-                                                  {*added}));
+                                                  {added}));
     form->Command10_Click();
     settle();
     ASSERT_FALSE(form.isNull());
@@ -578,12 +584,9 @@ private:
 // closes rather than offer to save its empty boxes over the stored row.
 TEST_F(StandardDesignerWindow, ABusyRowIsReportedAndNeverSavedOver) {
     ConstructionRow stored;
-    stored.Katigoria = 3;
     stored.Perigrafi = QStringLiteral("Held elsewhere");
     stored.Korbel = QStringLiteral("40-48k******00:01,01=04X0804:01,05=04X08");
-    auto added = InsertConstructionRow(data.app().MainConnection, stored);
-    ASSERT_TRUE(added);
-    mailbox.selectedId = *added;
+    const int added = storeSelected(stored);
     {
         OtherWorkstation other(data.dataPath());
         boxes.answer(MessageAnswer::Cancel);
@@ -595,7 +598,7 @@ TEST_F(StandardDesignerWindow, ABusyRowIsReportedAndNeverSavedOver) {
         settle();
         EXPECT_TRUE(form.isNull());
     }
-    auto row = LoadConstructionRow(data.app().MainConnection, *added);
+    auto row = LoadConstructionRow(data.app().MainConnection, added);
     ASSERT_TRUE(row);
     EXPECT_EQ(row->Perigrafi, stored.Perigrafi);
     EXPECT_EQ(row->Korbel, stored.Korbel);
@@ -605,11 +608,8 @@ TEST_F(StandardDesignerWindow, ABusyRowIsReportedAndNeverSavedOver) {
 
 TEST_F(StandardDesignerWindow, ReadingABusyRowAgainShowsItOnceFree) {
     ConstructionRow stored;
-    stored.Katigoria = 3;
     stored.Perigrafi = QStringLiteral("Held elsewhere");
-    auto added = InsertConstructionRow(data.app().MainConnection, stored);
-    ASSERT_TRUE(added);
-    mailbox.selectedId = *added;
+    storeSelected(stored);
     OtherWorkstation other(data.dataPath());
     RetryOnceReleased answers(other);
     auto form = open(2);
@@ -631,11 +631,8 @@ TEST_F(StandardDesignerWindow, ARowDeletedBeforeItOpensIsToldAndTheWindowCloses)
 
 TEST_F(StandardDesignerWindow, AReopenedLongTextShowsItsStart) {
     ConstructionRow stored;
-    stored.Katigoria = 3;
     stored.Perigrafi = QStringLiteral("Begins here ") + QString(200, u'x') + QStringLiteral(" end");
-    auto added = InsertConstructionRow(data.app().MainConnection, stored);
-    ASSERT_TRUE(added);
-    mailbox.selectedId = *added;
+    storeSelected(stored);
     auto form = open(2);
     ASSERT_EQ(form->Text1->text(), stored.Perigrafi);
     EXPECT_EQ(form->Text1->cursorPosition(), 0);

@@ -116,6 +116,8 @@ TEST_F(VariantColumns, ThreeNamedVariantsAndALongNameFollowTheirNames) {
     EXPECT_EQ(window->Label7[27]->text(), QStringLiteral("Twelve chars"));
     EXPECT_EQ(window->Label7[44]->text(), QStringLiteral("Twelve ch"));
     EXPECT_EQ(window->MSFlexGrid4[1]->TextMatrix(0, 3), QStringLiteral("Twelve ch"));
+    EXPECT_GT(window->MSFlexGrid4[1]->columnWidth(3),
+              window->MSFlexGrid4[1]->fontMetrics().horizontalAdvance(QStringLiteral("Twelve ch")));
     EXPECT_EQ(window->Check1[2]->text(), QStringLiteral("A"));
     EXPECT_EQ(window->Check1[3]->text(), QStringLiteral("4"));
     EXPECT_TRUE(window->MSFlexGrid4[0]->isColumnHidden(4));
