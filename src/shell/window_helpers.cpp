@@ -82,6 +82,7 @@ private:
         QMdiSubWindow* frame = subWindowHolding(opener_);
         if (!frame)
             return;
+        frame->setEnabled(true);
         // Once the closing frame has gone, which may be later in this round
         // of events.
         QTimer::singleShot(0, frame, [frame] {
@@ -131,6 +132,10 @@ void SwitchOffWhileOpen(QWidget* opener, QWidget* opened) {
     if (!opener || !opened)
         return;
     opener->setEnabled(false);
+    // Its frame too: a click on a frame that is still on would bring the
+    // opener in front of the window the user has to finish first.
+    if (QMdiSubWindow* frame = subWindowHolding(opener))
+        frame->setEnabled(false);
     new OpenerSwitch(opener, opened);
 }
 
