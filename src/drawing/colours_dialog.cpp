@@ -8,6 +8,7 @@
 #include "shell/app_state.h"
 #include "shell/message_box.h"
 
+#include <QFont>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -133,11 +134,19 @@ void Form2::buildItems() {
 
     QFrame* special = Sel_Col_Frame[7];
     PalmetButton1 = new QPushButton(QStringLiteral("Test GIF pic"), special);
-    PalmetButton1->setGeometry(8, 20, 62, 22);
+    PalmetButton1->setGeometry(6, 20, 66, 22);
     PalmetButton2 = new QPushButton(QStringLiteral("Reset color"), special);
-    PalmetButton2->setGeometry(72, 20, 72, 22);
+    PalmetButton2->setGeometry(74, 20, 66, 22);
     PalmetButton3 = new QPushButton(QStringLiteral("Test GIF pic"), special);
-    PalmetButton3->setGeometry(146, 20, 62, 22);
+    PalmetButton3->setGeometry(142, 20, 66, 22);
+    // Three captions share the row left of the style box: a smaller type and
+    // no side padding keep each one whole.
+    for (QPushButton* button : {PalmetButton1, PalmetButton2, PalmetButton3}) {
+        QFont small = button->font();
+        small.setPointSizeF(small.pointSizeF() * 0.85);
+        button->setFont(small);
+        button->setStyleSheet(QStringLiteral("padding: 0px;"));
+    }
     connect(PalmetButton2, &QPushButton::clicked, this, &Form2::PalmetButton2_Click);
     connect(PalmetButton3, &QPushButton::clicked, this, &Form2::PalmetButton3_Click);
 
