@@ -14,6 +14,9 @@ FlexGrid::FlexGrid(int rows, int cols, QWidget* parent) : QTableWidget(rows, col
     verticalHeader()->hide();
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    // A cell too narrow for its text shows the text's first letters cut at
+    // the edge; an ellipsis would leave a short heading as "P..." alone.
+    setTextElideMode(Qt::ElideNone);
     verticalHeader()->setDefaultSectionSize(TwipsToPixels(240));
     widths_.assign(cols, PixelsToTwips(horizontalHeader()->defaultSectionSize()));
     connect(this, &QTableWidget::cellClicked, this, [this](int row, int col) {
