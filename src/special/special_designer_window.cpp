@@ -389,6 +389,10 @@ void Form8::Form_Load() {
     Editor.Model = ConstructionModel{};
     drawCanvas(Editor.Start(PixelsToTwips(Picture1->width())));
     Figures->LayOut();
+    // This panel is narrower than the standard designer's: at its full
+    // width the series column would push the profit and labour-hour columns
+    // beyond the grid's right edge, so it takes only the room they leave.
+    MSFlexGrid5->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     SupplierTable = SupplierTableForCategory(mailbox_.CategoryCode());
     Figures->LoadDesignerCompanies();
     keepHeadCompanies();

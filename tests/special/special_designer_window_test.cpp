@@ -179,6 +179,12 @@ TEST_F(SpecialDesigner, SetupLaysOutTheCuttingListAndAccessoryGrids) {
     for (int c = 0; c < w->MSFlexGrid5->columnCount(); ++c)
         figureHeadings << w->MSFlexGrid5->horizontalHeaderItem(c)->text();
     EXPECT_EQ(figureHeadings, (QStringList{"Series", "Profit", "Labour hours"}));
+    // Shown at its own size, the series grid keeps the two figure columns in view.
+    w->show();
+    QApplication::processEvents();
+    QTableWidget* figures = w->MSFlexGrid5;
+    EXPECT_LE(figures->columnViewportPosition(2) + figures->columnWidth(2),
+              figures->viewport()->width());
 }
 
 TEST(DesignerCaptions, ExtraLanguageLabelsFallBackToL1AndL2) {
