@@ -7,6 +7,7 @@
 #include "catalogue/catalogue_window.h"
 #include "designer/series_matrix.h"
 #include "designer/standard_designer_window.h"
+#include "designer_save_rounds.h"
 #include "shell/app_state.h"
 #include "shell/data_folder.h"
 #include "shell/startup.h"
@@ -44,21 +45,7 @@ struct SaveBench {
 
 static void SaveOpenedConstructionAndReloadCatalogue(benchmark::State& state) {
     SaveBench bench;
-    int round = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto* designer = new Form1(bench.catalogue->Mailbox());
-        designer->show();
-        designer->Option1_Click(2);
-        designer->Text2->setText(QStringLiteral("code %1").arg(++round));
-        state.ResumeTiming();
-
-        designer->Command10_Click();
-
-        state.PauseTiming();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        state.ResumeTiming();
-    }
+    TimeDesignerSaves<Form1>(state, bench.catalogue->Mailbox());
 }
 BENCHMARK(SaveOpenedConstructionAndReloadCatalogue)
     ->Unit(benchmark::kMillisecond)

@@ -6,6 +6,7 @@
 #include "bench_data_folder.h"
 #include "catalogue/catalogue_window.h"
 #include "controls/flex_grid.h"
+#include "designer_save_rounds.h"
 #include "shell/app_state.h"
 #include "shell/data_folder.h"
 #include "shell/window_helpers.h"
@@ -128,21 +129,7 @@ BENCHMARK(LoadSpecialConstructionIntoTheDesigner)
 
 static void SaveSpecialConstructionAndReloadCatalogue(benchmark::State& state) {
     SpecialBench bench;
-    int round = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto* designer = new Form8(bench.catalogue->Mailbox());
-        designer->show();
-        designer->Option1_Click(2);
-        designer->Text2->setText(QStringLiteral("code %1").arg(++round));
-        state.ResumeTiming();
-
-        designer->Command10_Click();
-
-        state.PauseTiming();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        state.ResumeTiming();
-    }
+    TimeDesignerSaves<Form8>(state, bench.catalogue->Mailbox());
 }
 BENCHMARK(SaveSpecialConstructionAndReloadCatalogue)
     ->Unit(benchmark::kMillisecond)
