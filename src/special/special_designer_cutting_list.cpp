@@ -98,6 +98,9 @@ void Form8::buildCuttingListEditor(QWidget* page, QBoxLayout* column, QBoxLayout
     Image5[0]->setToolTip(Translate(QStringLiteral("Apoepilogi olon")));
     for (int i : {1, 0}) {
         Image5[i]->setFlat(true);
+        // A single mark needs no more than a square: a button of the usual
+        // width would push the row past the tab's edge.
+        Image5[i]->setFixedWidth(Image5[i]->sizeHint().height());
         editor->insertWidget(editor->count() - 1, Image5[i]);
         connect(Image5[i], &QPushButton::clicked, this, [this, i] { Image5_Click(i); });
     }

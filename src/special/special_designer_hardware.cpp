@@ -195,6 +195,9 @@ void Form8::buildHardwareDeclaration(QWidget* page, QGridLayout* grid) {
     auto* pieces = new QGridLayout;
     for (int v = 0; v < VariantCount; ++v) {
         Label7[26 + v] = new QLabel(QStringLiteral("~temaxia"), Frame9[0]);
+        // A long variant name is cut at its box's width rather than widening
+        // the frame past the tab.
+        Label7[26 + v]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         Text14[v] = numberBox(Frame9[0], HardwarePiecesWidth);
         Text14[v]->setAutoFillBackground(true);
         // Nine boxes share the frame's last rows: none may be pressed flatter

@@ -25,6 +25,8 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 
 #include <QTableWidget>
@@ -185,6 +187,22 @@ TEST_F(SpecialDesigner, SetupLaysOutTheCuttingListAndAccessoryGrids) {
     QTableWidget* figures = w->MSFlexGrid5;
     EXPECT_LE(figures->columnViewportPosition(2) + figures->columnWidth(2),
               figures->viewport()->width());
+}
+
+TEST_F(SpecialDesigner, TheConstructionTabNeedsNoSidewaysScrollingInGreekOrEnglish) {
+    for (int language : {1, 2}) {
+        folder.app().LanguageIndex = static_cast<quint8>(language);
+        folder.app().TranslationCache.clear();
+        Form8* w = open();
+        w->show();
+        w->SSTab1->setCurrentIndex(2);
+        QApplication::processEvents();
+        QApplication::processEvents();
+        auto* scroll = w->SSTab1->widget(2)->findChild<QScrollArea*>();
+        ASSERT_NE(scroll, nullptr);
+        EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0) << language;
+        delete w;
+    }
 }
 
 TEST(DesignerCaptions, ExtraLanguageLabelsFallBackToL1AndL2) {
