@@ -197,6 +197,9 @@ void Form8::buildHardwareDeclaration(QWidget* page, QGridLayout* grid) {
         Label7[26 + v] = new QLabel(QStringLiteral("~temaxia"), Frame9[0]);
         Text14[v] = numberBox(Frame9[0], HardwarePiecesWidth);
         Text14[v]->setAutoFillBackground(true);
+        // Nine boxes share the frame's last rows: none may be pressed flatter
+        // than its text.
+        Text14[v]->setMinimumHeight(Text14[v]->sizeHint().height());
         pieces->addWidget(Label7[26 + v], 0, v);
         pieces->addWidget(Text14[v], 1, v);
     }

@@ -111,12 +111,21 @@ void Form8::buildControls() {
     auto* cuttingList = new QWidget(pages);
     auto* hardware = new QWidget(pages);
     cuttingList->setMinimumHeight(TwipsToPixels(5250));
-    hardware->setMinimumHeight(TwipsToPixels(7500));
     stacked->addWidget(cuttingList);
-    stacked->addWidget(hardware);
+    // A strut rather than a fixed minimum: the hardware page then grows with
+    // what its own layout needs, and never falls below its designed height.
+    auto* hardwareRow = new QHBoxLayout;
+    hardwareRow->addStrut(TwipsToPixels(7500));
+    hardwareRow->addWidget(hardware);
+    stacked->addLayout(hardwareRow);
     scroll->setWidget(pages);
     buildCuttingListPage(cuttingList);
     buildHardwarePage(hardware);
+    // The property frame of a declared item appears only on a click: its
+    // room is kept, so that its rows are not squeezed together when it does.
+    QSizePolicy keepRoom = Frame9[0]->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    Frame9[0]->setSizePolicy(keepRoom);
     connect(SSTab1, &QTabWidget::currentChanged, this, [this] { SSTab1_Click(); });
 }
 

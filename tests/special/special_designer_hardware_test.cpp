@@ -182,6 +182,11 @@ TEST_F(SpecialHardware, DeclareRewriteDeleteAndReadTheListBackFromItsStoredText)
     EXPECT_EQ(w->List4.ListIndex, 1);
     ASSERT_TRUE(w->Frame9[0]->isVisibleTo(w));
     EXPECT_EQ(w->Frame9[0]->title(), QStringLiteral("TK-100 Glazing block 100x24"));
+    // The frame has room for its rows: no box is pressed flatter than its text.
+    QApplication::processEvents();
+    for (const QLineEdit* pieces : w->Text14)
+        EXPECT_GE(pieces->height(), pieces->sizeHint().height());
+    EXPECT_GE(w->Frame9[0]->height(), w->Frame9[0]->minimumSizeHint().height());
     EXPECT_EQ(w->Text14[0]->text(), QStringLiteral("2"));
     EXPECT_EQ(w->Text13->text(), QStringLiteral("0"));
     EXPECT_FALSE(w->Check3[0]->isChecked());
