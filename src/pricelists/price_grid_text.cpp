@@ -9,16 +9,23 @@ namespace {
 // Prices above this are shown without decimals, whatever the table shows.
 constexpr double LargestPriceWithDecimals = 99999;
 
+// Digits that a 64-bit whole number always holds.
+constexpr int QuickDigits = 18;
+
 // A stored cell read the quick way: ten characters of digits with at most
-// one separator. Anything else goes through the general reader.
+// one separator. Anything else goes through the general reader, so does a
+// run of digits too long to add up without wrapping around.
 std::optional<double> readCell(QStringView cell) {
     long long whole = 0;
     long long fraction = 0;
+    int digits = 0;
     int fractionDigits = -1;
     bool any = false;
     for (const QChar ch : cell) {
         if (ch >= u'0' && ch <= u'9') {
             any = true;
+            if (++digits > QuickDigits)
+                return ParseDecimal(cell.toString());
             if (fractionDigits < 0) {
                 whole = whole * 10 + (ch.unicode() - u'0');
             } else {

@@ -37,7 +37,8 @@ TEST(PriceGridText, StoresEveryCellInTenCharactersWithRowEnds) {
 
 TEST(PriceGridText, RefusesAPriceThatWouldNotFitItsCell) {
     TempDataFolder data; // the messages are translated
-    for (const char* price : {"-1", "10000000", "9999999,999"}) {
+    // The last is 2^64 + 100: a reader that wrapped around would keep 100.
+    for (const char* price : {"-1", "10000000", "9999999,999", "18446744073709551716"}) {
         const PriceTable cells = {{"", "1000"}, {"1000", price}};
         const auto text = PriceGridString(cells);
         ASSERT_FALSE(text.ok()) << price;
