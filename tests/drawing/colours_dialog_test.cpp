@@ -213,6 +213,12 @@ TEST_F(ColoursDialogTest, ASchemeIsLiveUntilCancelledAndTheCloseBoxKeepsItUnstor
 TEST_F(ColoursDialogTest, ResetColorIsStoredByOk) {
     Form2* dialog = open();
     ASSERT_NE(dialog, nullptr);
+    // The three buttons of the special options show their captions whole.
+    for (const QPushButton* button :
+         {dialog->PalmetButton1, dialog->PalmetButton2, dialog->PalmetButton3})
+        EXPECT_GE(button->contentsRect().width(),
+                  button->fontMetrics().horizontalAdvance(button->text()))
+            << button->text().toStdString();
     click(dialog->PalmetButton2);
     EXPECT_EQ(dialog->SelectedItem, 0);
     EXPECT_EQ(dialog->R_Value->text(), QStringLiteral("0"));
