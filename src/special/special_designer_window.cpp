@@ -179,7 +179,13 @@ void Form8::buildDrawingPage(QWidget* page) {
     Combo8 = Figures->Combo8;
     MSFlexGrid5 = Figures->MSFlexGrid5;
     Text8 = Figures->Text8;
-    texts->addWidget(MSFlexGrid5, line++, 0, 1, 2);
+    // The special designer keeps no figures per series (its matrix columns
+    // hold the picture path and the cutting list), so the series grid and
+    // its editors are never shown; the company list drives the profile
+    // series and hardware items instead.
+    MSFlexGrid5->setVisible(false);
+    for (QLineEdit* editor : Text8)
+        editor->setVisible(false);
     auto* commands = new QHBoxLayout;
     Command12 = new QPushButton(caption("Timokatalogoi"), page);
     Command10 = new QPushButton(caption("Sosimo"), page);
@@ -397,11 +403,6 @@ void Form8::Form_Load() {
 
     Editor.Model = ConstructionModel{};
     drawCanvas(Editor.Start(PixelsToTwips(Picture1->width())));
-    Figures->LayOut();
-    // This panel is narrower than the standard designer's: at its full
-    // width the series column would push the profit and labour-hour columns
-    // beyond the grid's right edge, so it takes only the room they leave.
-    MSFlexGrid5->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     SupplierTable = SupplierTableForCategory(mailbox_.CategoryCode());
     Figures->LoadDesignerCompanies();
     keepHeadCompanies();
@@ -529,7 +530,6 @@ SharedConstructionBoxes Form8::sharedBoxes() const {
 }
 
 void Form8::Combo7_Click() {
-    Figures->ShowCompanySeries();
     LoadProfileSeries();
     // The hardware items on offer are the new company's.
     {

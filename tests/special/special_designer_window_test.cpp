@@ -177,16 +177,6 @@ TEST_F(SpecialDesigner, SetupLaysOutTheCuttingListAndAccessoryGrids) {
         EXPECT_EQ(columnTexts(accessories, 4)[0], QStringLiteral("4"));
     }
     EXPECT_EQ(columnTexts(w->MSFlexGrid3, 0)[1], QStringLiteral("Item"));
-    QStringList figureHeadings;
-    for (int c = 0; c < w->MSFlexGrid5->columnCount(); ++c)
-        figureHeadings << w->MSFlexGrid5->horizontalHeaderItem(c)->text();
-    EXPECT_EQ(figureHeadings, (QStringList{"Series", "Profit", "Labour hours"}));
-    // Shown at its own size, the series grid keeps the two figure columns in view.
-    w->show();
-    QApplication::processEvents();
-    QTableWidget* figures = w->MSFlexGrid5;
-    EXPECT_LE(figures->columnViewportPosition(2) + figures->columnWidth(2),
-              figures->viewport()->width());
 }
 
 TEST_F(SpecialDesigner, TheConstructionTabNeedsNoSidewaysScrollingInGreekOrEnglish) {
@@ -482,47 +472,22 @@ TEST_F(SpecialDesigner, PriceListButtonRecordsTheSpecialDesigner) {
     EXPECT_TRUE(folder.app().PriceListFromForm8);
 }
 
-TEST_F(SpecialDesigner, CompaniesAreListedAndANewConstructionShowsTheFirstOnesSeries) {
+TEST_F(SpecialDesigner, CompaniesAreListedButNoFiguresPerSeriesAreShownOrFilled) {
     Form8* w = open();
     EXPECT_EQ(w->SupplierTable, QStringLiteral("ETAIRIES_PROFIL"));
     ASSERT_GE(w->Combo7->count(), 2);
     EXPECT_EQ(w->Combo7->itemText(0), QStringLiteral("Example Aluminium Co."));
     EXPECT_EQ(w->Combo7->currentIndex(), -1);
 
+    w->show();
     w->Option1_Click(1);
-    EXPECT_EQ(w->Combo7->currentIndex(), 0);
-    ASSERT_EQ(w->MSFlexGrid5->rowCount(), 3);
-    EXPECT_EQ(w->MSFlexGrid5->item(1, 0)->text(), QStringLiteral("Thermal break 60"));
-    for (int row = 0; row < 3; ++row)
-        EXPECT_EQ(w->MSFlexGrid5->item(row, 1)->text(), QStringLiteral("0"));
-}
-
-TEST_F(SpecialDesigner, EditingAFigureInTheGridWritesExactlyItsMatrixEntry) {
-    Form8* w = open();
-    w->Option1_Click(1);
-    w->Combo7->setCurrentIndex(1); // company 2, its third series is number 4
-    ASSERT_EQ(w->MSFlexGrid5->rowCount(), 3);
-    Q_EMIT w->MSFlexGrid5->cellClicked(2, 2);
-    ASSERT_FALSE(w->Text8[1]->isHidden());
-    w->Text8[1]->selectAll();
-    typeText(w->Text8[1], QStringLiteral("12,5"));
-
-    QString expected = DefaultSeriesMatrix();
-    expected.replace(240 + 18, 6, QStringLiteral("012,50"));
-    EXPECT_EQ(w->Label5[1], expected);
+    w->Combo7->setCurrentIndex(1);
+    EXPECT_EQ(w->Combo7->currentIndex(), 1);
+    EXPECT_FALSE(w->MSFlexGrid5->isVisible());
+    EXPECT_EQ(w->MSFlexGrid5->rowCount(), 0);
+    EXPECT_FALSE(w->Text8[0]->isVisible());
     EXPECT_EQ(w->Label5[0], DefaultSeriesMatrix());
-    EXPECT_EQ(w->MSFlexGrid5->item(2, 2)->text(), QStringLiteral("12,5"));
-
-    // The same filter as the standard designer's: an entry holds six characters.
-    w->Text8[0]->selectAll();
-    typeText(w->Text8[0], QStringLiteral("1000"));
-    EXPECT_EQ(w->Text8[0]->text(), QStringLiteral("100"));
-    EXPECT_EQ(w->Label5[0].size(), SeriesMatrixLength);
-
-    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QApplication::sendEvent(w->Text8[0], &escape);
-    EXPECT_TRUE(w->Text8[0]->isHidden());
-    EXPECT_TRUE(w->Text8[1]->isHidden());
+    EXPECT_EQ(w->Label5[1], DefaultSeriesMatrix());
 }
 
 TEST_F(SpecialDesigner, SizeLimitBoxesTakeFourDigitsOnly) {
