@@ -239,10 +239,17 @@ void Form5::buildGenerator() {
     Frame4 = new QGroupBox(caption("Aytomato"), this);
     Frame4->setAutoFillBackground(true);
     auto* layout = new QGridLayout(Frame4);
+    // What each of the eight figures is, as the roller-shutter generator
+    // labels them.
+    const std::array<const char*, 8> labels = {"Apo platos", "Eos platos", "Apo ypsos", "Eos ypsos",
+                                               "Timi 1",     "Timi 2",     "Timi 3",    "Timi 4"};
     for (size_t i = 0; i < Text5.size(); ++i) {
         Text5[i] = new QLineEdit(Frame4);
         Text5[i]->installEventFilter(this);
-        layout->addWidget(Text5[i], int(i / 2), int(i % 2));
+        auto* label = new QLabel(caption(labels[i]), Frame4);
+        label->setBuddy(Text5[i]);
+        layout->addWidget(label, int(i / 2), int(i % 2) * 2);
+        layout->addWidget(Text5[i], int(i / 2), int(i % 2) * 2 + 1);
         connect(Text5[i], &QLineEdit::returnPressed, this,
                 [this, i] { Text5_KeyDown(int(i), EnterKey); });
     }
@@ -638,6 +645,8 @@ void Form5::Command3_Click() {
     const std::array<QString, 8> boxes = AutomaticInputsFromTable(TableFromGrid(*source));
     for (size_t i = 0; i < Text5.size(); ++i)
         Text5[i]->setText(boxes[i]);
+    // Sized when shown: its captions are translated after it was built.
+    Frame4->adjustSize();
     Frame4->move(0, 0);
     Frame4->raise();
     Frame4->show();
