@@ -4,12 +4,12 @@
 // A usual construction declares about a dozen items; a large one declares
 // four items of each of the sixteen kinds, interleaved as they were added.
 
-#include "bench_data_folder.h"
 #include "catalogue/catalogue_window.h"
 #include "special/hardware_list.h"
 #include "special/special_designer_setup.h"
 #include "special/special_designer_window.h"
 #include "special/special_extras.h"
+#include "special_designer_fixture.h"
 
 #include <QApplication>
 #include <QTabWidget>
@@ -58,13 +58,8 @@ static void ExtrasPackAndUnpack(benchmark::State& state) {
 BENCHMARK(ExtrasPackAndUnpack)->Arg(UsualRecords)->Arg(LargeRecords)->Unit(benchmark::kMicrosecond);
 
 static void ExtrasUnpackFillWindowAndPack(benchmark::State& state) {
-    BenchDataFolder folder;
-    auto catalogue = std::make_unique<Form3>();
-    auto* designer = new Form8(catalogue->Mailbox());
-    designer->show();
-    designer->Option1_Click(1);
-    designer->SSTab1->setCurrentIndex(2);
-    QApplication::processEvents();
+    NewSpecialConstructionTab tab;
+    Form8* designer = tab.designer;
     const QString stored = storedExtras(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         designer->StringToAccessories(stored);
@@ -76,7 +71,6 @@ static void ExtrasUnpackFillWindowAndPack(benchmark::State& state) {
         designer->Image9_Click();
         state.ResumeTiming();
     }
-    delete designer;
 }
 BENCHMARK(ExtrasUnpackFillWindowAndPack)
     ->Arg(UsualRecords)

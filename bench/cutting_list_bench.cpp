@@ -2,10 +2,10 @@
 // packing and unpacking its stored text, and the same round through the
 // window, whose grid is filled from the text and packed back.
 
-#include "bench_data_folder.h"
 #include "catalogue/catalogue_window.h"
 #include "special/cutting_list.h"
 #include "special/special_designer_window.h"
+#include "special_designer_fixture.h"
 
 #include <QApplication>
 #include <QTabWidget>
@@ -54,13 +54,8 @@ static void CuttingListPackAndUnpack200Rows(benchmark::State& state) {
 BENCHMARK(CuttingListPackAndUnpack200Rows)->Unit(benchmark::kMillisecond);
 
 static void CuttingListUnpackFillGridAndPack200Rows(benchmark::State& state) {
-    BenchDataFolder folder;
-    auto catalogue = std::make_unique<Form3>();
-    auto* designer = new Form8(catalogue->Mailbox());
-    designer->show();
-    designer->Option1_Click(1);
-    designer->SSTab1->setCurrentIndex(2);
-    QApplication::processEvents();
+    NewSpecialConstructionTab tab;
+    Form8* designer = tab.designer;
     const QString stored = storedList();
     for (auto _ : state) {
         designer->StringToProfiles(stored);
@@ -72,7 +67,6 @@ static void CuttingListUnpackFillGridAndPack200Rows(benchmark::State& state) {
         designer->Command17_Click();
         state.ResumeTiming();
     }
-    delete designer;
 }
 BENCHMARK(CuttingListUnpackFillGridAndPack200Rows)
     ->Unit(benchmark::kMillisecond)

@@ -1,14 +1,12 @@
 #!/usr/bin/env python3
 """Draws the sixty 32 x 32 icons a special category can wear (ten workshop
 pictograms in six colours) as resources/icons/special/special_NN.png."""
-import math
-import struct
-import zlib
+import sys
 from pathlib import Path
 
-SIZE = 32
-SCALE = 2  # drawn twice as large, then averaged down for smooth edges
-N = SIZE * SCALE
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from icon_canvas import Canvas  # noqa: E402
+
 OUT = Path(__file__).resolve().parent.parent / "resources" / "icons" / "special"
 
 COLOURS = [
@@ -21,73 +19,6 @@ COLOURS = [
 ]
 GLASS = (190, 225, 245)
 WHITE = (255, 255, 255)
-
-
-class Canvas:
-    def __init__(self):
-        self.px = [[(0, 0, 0, 0)] * N for _ in range(N)]
-
-    def shade(self, inside, colour):
-        r, g, b = colour
-        for y in range(N):
-            for x in range(N):
-                if inside((x + 0.5) / SCALE, (y + 0.5) / SCALE):
-                    self.px[y][x] = (r, g, b, 255)
-
-    def rect(self, x0, y0, x1, y1, colour):
-        self.shade(lambda x, y: x0 <= x < x1 and y0 <= y < y1, colour)
-
-    def frame(self, x0, y0, x1, y1, w, colour):
-        self.shade(lambda x, y: x0 <= x < x1 and y0 <= y < y1
-                   and not (x0 + w <= x < x1 - w and y0 + w <= y < y1 - w), colour)
-
-    def line(self, ax, ay, bx, by, w, colour):
-        dx, dy = bx - ax, by - ay
-        length2 = dx * dx + dy * dy or 1
-
-        def inside(x, y):
-            t = max(0.0, min(1.0, ((x - ax) * dx + (y - ay) * dy) / length2))
-            px, py = ax + t * dx, ay + t * dy
-            return (x - px) ** 2 + (y - py) ** 2 <= (w / 2) ** 2
-        self.shade(inside, colour)
-
-    def circle(self, cx, cy, radius, colour, hole=0.0):
-        self.shade(lambda x, y: hole ** 2 <= (x - cx) ** 2 + (y - cy) ** 2 <= radius ** 2, colour)
-
-    def polygon(self, points, colour):
-        def inside(x, y):
-            result = False
-            j = len(points) - 1
-            for i in range(len(points)):
-                xi, yi = points[i]
-                xj, yj = points[j]
-                if (yi > y) != (yj > y) and x < (xj - xi) * (y - yi) / (yj - yi) + xi:
-                    result = not result
-                j = i
-            return result
-        self.shade(inside, colour)
-
-    def png(self, path):
-        rows = b""
-        for y in range(SIZE):
-            rows += b"\x00"
-            for x in range(SIZE):
-                acc = [0, 0, 0, 0]
-                for sy in range(SCALE):
-                    for sx in range(SCALE):
-                        p = self.px[y * SCALE + sy][x * SCALE + sx]
-                        for k in range(4):
-                            acc[k] += p[k]
-                rows += bytes(v // (SCALE * SCALE) for v in acc)
-
-        def chunk(kind, data):
-            c = struct.pack(">I", len(data)) + kind + data
-            return c + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-        png = b"\x89PNG\r\n\x1a\n"
-        png += chunk(b"IHDR", struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0))
-        png += chunk(b"IDAT", zlib.compress(rows, 9))
-        png += chunk(b"IEND", b"")
-        path.write_bytes(png)
 
 
 def window(c, ink):
@@ -177,7 +108,7 @@ def main():
     # Icon n: pictogram n // 6 in colour n % 6, so a row of the picker shows
     # one pictogram in every colour.
     for n in range(len(PICTOGRAMS) * len(COLOURS)):
-        c = Canvas()
+        c = Canvas(scale=2)
         PICTOGRAMS[n // len(COLOURS)](c, COLOURS[n % len(COLOURS)])
         c.png(OUT / f"special_{n:02d}.png")
 

@@ -1,81 +1,12 @@
 #!/usr/bin/env python3
 """Draws the 32 x 32 pictograms of the catalogue's command buttons and of the
-main window's start panel as PNG files next to this script."""
+main window's start panel as PNG files in resources/icons."""
 import math
-import struct
-import zlib
+import sys
 from pathlib import Path
 
-SIZE = 32
-SCALE = 4  # drawn four times larger, then averaged down for smooth edges
-N = SIZE * SCALE
-
-
-class Canvas:
-    def __init__(self):
-        self.px = [[(0, 0, 0, 0)] * N for _ in range(N)]
-
-    def shade(self, inside, colour):
-        r, g, b = colour
-        for y in range(N):
-            for x in range(N):
-                if inside((x + 0.5) / SCALE, (y + 0.5) / SCALE):
-                    self.px[y][x] = (r, g, b, 255)
-
-    def rect(self, x0, y0, x1, y1, colour):
-        self.shade(lambda x, y: x0 <= x < x1 and y0 <= y < y1, colour)
-
-    def frame(self, x0, y0, x1, y1, width, colour):
-        self.shade(lambda x, y: x0 <= x < x1 and y0 <= y < y1
-                   and not (x0 + width <= x < x1 - width and y0 + width <= y < y1 - width), colour)
-
-    def line(self, ax, ay, bx, by, width, colour):
-        dx, dy = bx - ax, by - ay
-        length2 = dx * dx + dy * dy or 1e-9
-
-        def inside(x, y):
-            t = max(0.0, min(1.0, ((x - ax) * dx + (y - ay) * dy) / length2))
-            return math.hypot(x - ax - t * dx, y - ay - t * dy) <= width / 2
-        self.shade(inside, colour)
-
-    def circle(self, cx, cy, radius, colour, hole=0.0):
-        self.shade(lambda x, y: hole <= math.hypot(x - cx, y - cy) <= radius, colour)
-
-    def polygon(self, points, colour):
-        def inside(x, y):
-            result = False
-            for (x1, y1), (x2, y2) in zip(points, points[1:] + points[:1]):
-                if (y1 > y) != (y2 > y) and x < x1 + (y - y1) * (x2 - x1) / (y2 - y1):
-                    result = not result
-            return result
-        self.shade(inside, colour)
-
-    def png(self, path):
-        raw = bytearray()
-        for y in range(SIZE):
-            raw.append(0)
-            for x in range(SIZE):
-                acc = [0, 0, 0, 0]
-                for sy in range(SCALE):
-                    for sx in range(SCALE):
-                        r, g, b, a = self.px[y * SCALE + sy][x * SCALE + sx]
-                        acc[0] += r * a
-                        acc[1] += g * a
-                        acc[2] += b * a
-                        acc[3] += a
-                alpha = acc[3] // (SCALE * SCALE)
-                if acc[3]:
-                    raw += bytes((acc[0] // acc[3], acc[1] // acc[3], acc[2] // acc[3], alpha))
-                else:
-                    raw += bytes(4)
-
-        def chunk(kind, data):
-            body = kind + data
-            return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
-        header = struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0)
-        Path(path).write_bytes(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header)
-                               + chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b""))
-
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from icon_canvas import Canvas  # noqa: E402
 
 FRAME = (90, 96, 110)
 GLASS = (170, 215, 240)
@@ -249,7 +180,7 @@ ICONS = {
 }
 
 if __name__ == "__main__":
-    here = Path(__file__).resolve().parent
+    here = Path(__file__).resolve().parent.parent / "resources" / "icons"
     for name, draw in ICONS.items():
         canvas = Canvas()
         draw(canvas)
