@@ -53,9 +53,10 @@ Result<PriceListRow> LoadPriceListRow(const Database& db, int id) {
 
 Status CheckPriceListBoxes(const PriceListBoxes& boxes, PriceListUpdate& update) {
     auto added = boxFigure(boxes.addedValue, QStringLiteral("Prostheti axia"));
-    if (!added)
+    if (added)
+        update.NumGen1 = *added;
+    else if (boxes.addedValueOnView)
         return added.error();
-    update.NumGen1 = *added;
     if (!boxes.insectScreen)
         return {};
     auto discount = boxFigure(boxes.discount, QStringLiteral("Ekptosi"));
@@ -73,9 +74,12 @@ Status SavePriceListRow(const Database& db, int id, const PriceListUpdate& updat
     if (id < 1)
         return Error{Translate(QStringLiteral("ApothikefsteProtaKataskevi"))};
     QStringList columns = {QStringLiteral("TimoBASIC=?"), QStringLiteral("TimoBASIC2=?"),
-                           QStringLiteral("Syndiastikos=?"), QStringLiteral("NumGen1=?")};
-    std::vector<QVariant> values = {update.TimoBASIC, update.TimoBASIC2, update.Syndiastikos,
-                                    update.NumGen1};
+                           QStringLiteral("Syndiastikos=?")};
+    std::vector<QVariant> values = {update.TimoBASIC, update.TimoBASIC2, update.Syndiastikos};
+    if (update.NumGen1) {
+        columns.append(QStringLiteral("NumGen1=?"));
+        values.emplace_back(*update.NumGen1);
+    }
     if (update.AlloiTimos) {
         columns.append(QStringLiteral("AlloiTimos=?"));
         values.emplace_back(*update.AlloiTimos);

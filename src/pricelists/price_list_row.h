@@ -36,19 +36,23 @@ struct PriceListUpdate {
     // prices there).
     std::optional<QString> AlloiTimos;
     bool Syndiastikos = false;
-    double NumGen1 = 0;
+    // nullopt leaves the column as stored.
+    std::optional<double> NumGen1;
     // Only insect screens keep these; nullopt leaves them as stored.
     std::optional<double> NumGen2;
     std::optional<double> NumGen3;
 };
 
 // The boxes of the window as typed, and whether the insect-screen boxes are
-// stored; refuses a box that holds no number, naming it.
+// stored; refuses a box that holds no number, naming it. The added value is
+// refused only while the user can reach its box (a combined price list on
+// its usable tab); out of reach, one that holds no number stays as stored.
 struct PriceListBoxes {
     QString addedValue; // Text7
     QString discount;   // Text9(0)
     QString profit;     // Text9(1)
     bool insectScreen = false;
+    bool addedValueOnView = true;
 };
 Status CheckPriceListBoxes(const PriceListBoxes& boxes, PriceListUpdate& update);
 

@@ -34,6 +34,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -92,8 +93,26 @@ void Form5::buildControls() {
     SSTab1->addTab(buildSeriesTab(), QStringLiteral("Seires"));
     SSTab1->addTab(buildCombinedTab(), QStringLiteral("Syndiastikos"));
     layout->addWidget(SSTab1, 1);
+    connect(SSTab1, &QTabWidget::currentChanged, this, &Form5::updateTableCommands);
+
+    UnstoredChangeLabel = new QLabel(caption("AllagmenesTimesDenApothikevontai"), this);
+    UnstoredChangeLabel->setWordWrap(true);
+    QPalette note = UnstoredChangeLabel->palette();
+    note.setColor(QPalette::WindowText, QColor(160, 0, 0));
+    UnstoredChangeLabel->setPalette(note);
+    QSizePolicy keepPlace = UnstoredChangeLabel->sizePolicy();
+    keepPlace.setRetainSizeWhenHidden(true);
+    UnstoredChangeLabel->setSizePolicy(keepPlace);
+    UnstoredChangeLabel->hide();
+    layout->addWidget(UnstoredChangeLabel);
 
     auto* bottom = new QHBoxLayout;
+    Image1 = new QLabel(this);
+    Image1->setFixedSize(TwipsToPixels(600), TwipsToPixels(600));
+    Image1->setScaledContents(true);
+    Image1->setFrameShape(QFrame::Box);
+    Image1->installEventFilter(this);
+    bottom->addWidget(Image1);
     Frame8 = new QGroupBox(this);
     auto* screen = new QHBoxLayout(Frame8);
     for (size_t i = 0; i < Text9.size(); ++i) {
@@ -226,10 +245,6 @@ QWidget* Form5::buildCombinedTab() {
     added->addWidget(Text7);
     Frame5->hide();
     layout->addWidget(Frame5);
-    Image1 = new QLabel(page);
-    Image1->setMinimumSize(TwipsToPixels(600), TwipsToPixels(600));
-    Image1->installEventFilter(this);
-    layout->addWidget(Image1);
     layout->addStretch(1);
     connect(Check1, &QCheckBox::toggled, this, &Form5::Check1_Click);
     return page;
@@ -334,13 +349,38 @@ void Form5::Form_Load() {
     }
     SupplierTable = screen ? ScreenSupplierTable : ProfileSupplierTable;
     LoadPriceListCompanies();
+    showConstructionPicture();
+    updateTableCommands();
+}
+
+void Form5::showConstructionPicture() {
+    const QString file = PriceConstructionId > 0
+                             ? ExistingConstructionPicture(App().DataPath, PriceConstructionId)
+                             : QString();
+    QPixmap picture(file.isEmpty() ? QStringLiteral(":/pictures/nopic.bmp") : file);
+    Image1->setPixmap(picture);
 }
 
 void Form5::showTable(FlexGrid* grid, const QString& text) {
     const PriceTableFill fill = FillGridFromString(text);
-    ShowTableInGrid(*grid, fill.table);
+    showHeldTable(grid, fill.table);
     if (!fill.complete)
         warn(Translate(QStringLiteral("DenDiavastikePlirosTimokatalogos")));
+}
+
+void Form5::showHeldTable(FlexGrid* grid, const PriceTable& table) {
+    ShowTableInGrid(*grid, table);
+    changedGrids_.remove(grid);
+    updateTableCommands();
+}
+
+void Form5::updateTableCommands() {
+    const FlexGrid* grid = GridOnView();
+    for (QWidget* command :
+         std::initializer_list<QWidget*>{Command3, Command5, Command10, Command11, Command4,
+                                         Command8, Command1[0], Command1[1]})
+        command->setEnabled(grid != nullptr);
+    UnstoredChangeLabel->setVisible(grid && changedGrids_.contains(grid));
 }
 
 void Form5::LoadPriceList() {
@@ -361,7 +401,9 @@ void Form5::LoadPriceList() {
     if (row->NumGen1)
         Text7->setText(AccountingFigureText(*row->NumGen1));
     if (opening_.categoryCode.trimmed() == ScreenCategory) {
-        SSTab1->setTabVisible(CombinedTab, false);
+        // A stored combined price list is edited on that tab alone.
+        if (!row->Syndiastikos)
+            SSTab1->setTabVisible(CombinedTab, false);
         if (row->NumGen2)
             Text9[0]->setText(AccountingFigureText(*row->NumGen2));
         if (row->NumGen3)
@@ -380,6 +422,8 @@ void Form5::Command12_Click() {
     update.Syndiastikos = Check1->isChecked();
     PriceListBoxes boxes;
     boxes.addedValue = Text7->text();
+    boxes.addedValueOnView = Check1->isChecked() && SSTab1->isTabVisible(CombinedTab) &&
+                             SSTab1->isTabEnabled(CombinedTab);
     boxes.discount = Text9[0]->text();
     boxes.profit = Text9[1]->text();
     boxes.insectScreen = opening_.categoryCode.trimmed() == ScreenCategory;
@@ -423,6 +467,7 @@ void Form5::Check1_Click() {
     SSTab1->setTabEnabled(SeriesTab, !on);
     if (on)
         SSTab1->setCurrentIndex(CombinedTab);
+    updateTableCommands();
 }
 
 void Form5::Image1_DblClick() {
@@ -432,12 +477,18 @@ void Form5::Image1_DblClick() {
 void Form5::Option2_Click(int index) {
     MSFlexGrid1->setVisible(index == 0);
     MSFlexGrid3->setVisible(index == 1);
+    updateTableCommands();
 }
 
 FlexGrid* Form5::GridOnView() const {
-    if (SSTab1->currentIndex() == MainTab)
+    switch (SSTab1->currentIndex()) {
+    case MainTab:
         return Option2[1]->isChecked() ? MSFlexGrid3 : MSFlexGrid1;
-    return MSFlexGrid2;
+    case SeriesTab:
+        return Option1[1]->isChecked() ? MSFlexGrid2 : nullptr;
+    default:
+        return nullptr;
+    }
 }
 
 // --------------------------------------------- companies, series, groups
@@ -620,6 +671,7 @@ void Form5::Option1_Click(int index) {
         Option4[HiddenGroupOption]->setChecked(true);
         Option4[0]->setChecked(true);
     }
+    updateTableCommands();
 }
 
 void Form5::Option4_Click(int index) {
@@ -641,7 +693,9 @@ void Form5::Option4_Click(int index) {
 // ------------------------------------------------- automatic table, delete
 
 void Form5::Command3_Click() {
-    const FlexGrid* source = SSTab1->currentIndex() == MainTab ? GridOnView() : MSFlexGrid2;
+    const FlexGrid* source = GridOnView();
+    if (!source)
+        return;
     const std::array<QString, 8> boxes = AutomaticInputsFromTable(TableFromGrid(*source));
     for (size_t i = 0; i < Text5.size(); ++i)
         Text5[i]->setText(boxes[i]);
@@ -654,6 +708,9 @@ void Form5::Command3_Click() {
 }
 
 bool Form5::computeTable() {
+    FlexGrid* grid = GridOnView();
+    if (!grid)
+        return false;
     std::array<QString, 8> boxes;
     for (size_t i = 0; i < Text5.size(); ++i)
         boxes[i] = Text5[i]->text();
@@ -678,9 +735,8 @@ bool Form5::computeTable() {
     if (SSTab1->currentIndex() == MainTab) {
         // Only the table generated changes; the other main table keeps its
         // stored text exactly.
-        FlexGrid* grid = GridOnView();
         (grid == MSFlexGrid3 ? BasicColouredPriceString : BasicPriceString) = *text;
-        ShowTableInGrid(*grid, *table);
+        showHeldTable(grid, *table);
         return true;
     }
     if (ReadOnly()) {
@@ -698,7 +754,7 @@ bool Form5::computeTable() {
              stored.errorMessage());
         return false;
     }
-    ShowTableInGrid(*MSFlexGrid2, *table);
+    showHeldTable(grid, *table);
     return true;
 }
 
@@ -712,6 +768,8 @@ void Form5::Command9_Click() {
 }
 
 void Form5::Command5_Click() {
+    if (!GridOnView())
+        return;
     MessageRequest question;
     question.text = Translate(QStringLiteral("Diagarafi timokatalogou;"));
     question.title = Translate(QStringLiteral("Prosoxi"));
@@ -741,6 +799,8 @@ void Form5::Text5_KeyDown(int index, int keyCode) {
 
 void Form5::Command1_Click(int index) {
     FlexGrid* grid = GridOnView();
+    if (!grid)
+        return;
     // Only the grid changes: the stored texts keep the prices a save writes.
     const std::optional<PriceTable> changed = ChangeTablePrices(
         this, TableFromGrid(*grid), index == 0 ? PriceChangeKind::Add : PriceChangeKind::Percent,
@@ -748,26 +808,27 @@ void Form5::Command1_Click(int index) {
     if (!changed)
         return;
     ShowTableInGrid(*grid, *changed);
+    changedGrids_.insert(grid);
+    updateTableCommands();
     Frame4->hide();
 }
 
 void Form5::Command10_Click() {
-    if (SSTab1->currentIndex() == CombinedTab)
-        return;
-    CopyGridToClipboard(TableFromGrid(*GridOnView()));
+    if (const FlexGrid* grid = GridOnView())
+        CopyGridToClipboard(TableFromGrid(*grid));
 }
 
 void Form5::Command11_Click() {
-    if (SSTab1->currentIndex() == CombinedTab)
+    FlexGrid* grid = GridOnView();
+    if (!grid)
         return;
     const std::optional<PastedTable> pasted = PasteTableFromClipboard(this, Combo5->currentIndex());
     if (!pasted)
         return;
-    FlexGrid* grid = GridOnView();
     if (SSTab1->currentIndex() == MainTab) {
         // The other main table keeps its stored text exactly.
         (grid == MSFlexGrid3 ? BasicColouredPriceString : BasicPriceString) = pasted->PriceGridText;
-        ShowTableInGrid(*grid, pasted->Shown);
+        showHeldTable(grid, pasted->Shown);
         return;
     }
     if (ReadOnly()) {
@@ -785,11 +846,12 @@ void Form5::Command11_Click() {
              stored.errorMessage());
         return;
     }
-    ShowTableInGrid(*grid, pasted->Shown);
+    showHeldTable(grid, pasted->Shown);
 }
 
 void Form5::Command4_Click() {
-    if (SSTab1->currentIndex() == CombinedTab)
+    const FlexGrid* grid = GridOnView();
+    if (!grid)
         return;
     if (ReadOnly()) {
         warn(Translate(QStringLiteral("ApothikefsteProtaKataskevi")));
@@ -797,7 +859,7 @@ void Form5::Command4_Click() {
     }
     const QString picture = ExistingConstructionPicture(App().DataPath, PriceConstructionId);
     ExportPriceListToExcel(
-        this, TableFromGrid(*GridOnView()),
+        this, TableFromGrid(*grid),
         QStringLiteral("K") + FormatPattern(PriceConstructionId, QStringLiteral("0000000")),
         QString::number(PriceConstructionId), QString(),
         picture.isEmpty() ? ConstructionPicturePath(App().DataPath, PriceConstructionId) : picture);

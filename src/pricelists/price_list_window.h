@@ -20,6 +20,7 @@
 #include "pricelists/price_list_suppliers.h"
 #include "pricelists/price_table.h"
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -82,7 +83,10 @@ public:
     void Command4_Click();
 
     // The grid of the table on view: the white or coloured main grid on the
-    // first tab, the colour-group grid on any other.
+    // first tab, the colour-group grid on the series tab while the series has
+    // a price list of its own; nullptr where no table is on view (the
+    // combined tab, a series priced as an increase), and the commands that
+    // act on a table are then switched off.
     FlexGrid* GridOnView() const;
     bool ReadOnly() const { return PriceConstructionId == 0; }
 
@@ -111,7 +115,12 @@ public:
     QGroupBox* Frame8 = nullptr;
     std::array<QLineEdit*, 2> Text9{};
     QLabel* Label2 = nullptr;
+    // Stands beside the tabs, so that it can show the combined tab that the
+    // insect screens' price list hides.
     QLabel* Image1 = nullptr;
+    // Says, while prices changed by "%" or "+" are on view, that a save
+    // keeps the stored prices.
+    QLabel* UnstoredChangeLabel = nullptr;
 
     QComboBox* Combo1 = nullptr;
     QComboBox* Combo2 = nullptr;
@@ -168,6 +177,13 @@ private:
     int selectedCompany() const;
     int selectedSeries() const;
     void showTable(FlexGrid* grid, const QString& text);
+    // Shows a table the window holds as its stored text (or has just
+    // stored), so that the grid no longer shows changed prices.
+    void showHeldTable(FlexGrid* grid, const PriceTable& table);
+    // Switches the table commands and the note on changed prices by the
+    // table on view.
+    void updateTableCommands();
+    void showConstructionPicture();
     // Generates the table of the boxes into the table on view; false when
     // refused or not stored.
     bool computeTable();
@@ -180,6 +196,9 @@ private:
     std::optional<std::pair<int, int>> shownRule_;
     int shownCompanyIndex_ = -1;
     int shownSeriesIndex_ = -1;
+    // Grids that show prices changed by "%" or "+" rather than their stored
+    // table.
+    QSet<const FlexGrid*> changedGrids_;
 };
 
 // Opens the price list of a designer's construction in the main window's

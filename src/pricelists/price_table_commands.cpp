@@ -1,9 +1,11 @@
 #include "pricelists/price_table_commands.h"
 
+#include "designer/series_matrix.h"
 #include "pricelists/xlsx_workbook.h"
 #include "shell/app_state.h"
 #include "shell/document_opener.h"
 #include "shell/message_box.h"
+#include "shell/number_text.h"
 #include "shell/translation.h"
 
 #include <QClipboard>
@@ -72,6 +74,30 @@ QString PriceChangeProblemMessage(const PriceChangeProblem& problem) {
     return {};
 }
 
+PasteRounding RoundPastedPrices(PastedPrices& prices, int decimals) {
+    decimals = decimals < 0 ? 0 : decimals > 2 ? 2 : decimals;
+    PasteRounding rounding;
+    for (int r = 0; r < prices.Rows; ++r) {
+        for (int c = 0; c < prices.Cols; ++c) {
+            std::optional<double>& value =
+                prices.Cells[size_t(r) * size_t(prices.Cols) + size_t(c)];
+            if (!value || (r == 0 && c == 0))
+                continue;
+            const bool heading = r == 0 || c == 0;
+            const double rounded = RoundHalfAwayFromZero(*value, heading ? 0 : decimals);
+            if (rounded == *value)
+                continue;
+            if (rounding.changed++ == 0) {
+                rounding.pasted = *value;
+                rounding.rounded = rounded;
+                rounding.heading = heading;
+            }
+            *value = rounded;
+        }
+    }
+    return rounding;
+}
+
 std::optional<PastedTable> PasteTableFromClipboard(QWidget* parent, int decimals,
                                                    void (*adjust)(PastedPrices&)) {
     const QString text = QGuiApplication::clipboard()->text();
@@ -95,6 +121,21 @@ std::optional<PastedTable> PasteTableFromClipboard(QWidget* parent, int decimals
     PastedPrices& prices = std::get<PastedPrices>(read);
     if (adjust)
         adjust(prices);
+    if (const PasteRounding rounding = RoundPastedPrices(prices, decimals); rounding.changed > 0) {
+        MessageRequest rounded;
+        rounded.text = Key("StrogylopoiisiEpikolisis")
+                           .arg(decimals)
+                           .arg(rounding.changed)
+                           .arg(ShortestNumberText(rounding.pasted),
+                                FormatPattern(rounding.rounded,
+                                              DecimalsPattern(rounding.heading ? 0 : decimals)));
+        rounded.title = Key("Prosoxi");
+        rounded.icon = MessageIcon::Exclamation;
+        rounded.buttons = MessageButtons::YesNo;
+        rounded.defaultButton = MessageAnswer::No;
+        if (ShowMessage(parent, rounded) != MessageAnswer::Yes)
+            return std::nullopt;
+    }
     return PastedTable{PastedDisplayTable(prices, decimals), PastedPriceGridString(prices)};
 }
 

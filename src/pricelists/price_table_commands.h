@@ -15,12 +15,28 @@ class QWidget;
 
 struct PastedTable {
     PriceTable Shown;      // for the grid, with the chosen decimals
-    QString PriceGridText; // the stored text, every pasted decimal kept
+    QString PriceGridText; // the stored text of exactly what is shown
 };
+
+// What rounding a pasted table to the grid's decimals changes: how many
+// values, and the first of them, read row by row.
+struct PasteRounding {
+    int changed = 0;
+    double pasted = 0;
+    double rounded = 0;
+    bool heading = false;
+};
+
+// Rounds every price to the chosen decimals and every heading to whole
+// millimetres, as the grid shows them, so that the stored text holds what
+// is shown, copied and exported.
+PasteRounding RoundPastedPrices(PastedPrices& prices, int decimals);
 
 // Reads the clipboard after the user agreed (No is the default). Nothing
 // comes back for a short or empty clipboard, a No, or a table that cannot be
-// stored, which is explained first.
+// stored, which is explained first. When the chosen decimals round pasted
+// values, the user is told before anything changes and may refuse (No is
+// the default) to choose more decimals.
 // A window with a rule of its own for what was pasted (the roller shutters'
 // centimetres) applies it to the values before they are shown or stored.
 std::optional<PastedTable> PasteTableFromClipboard(QWidget* parent, int decimals,

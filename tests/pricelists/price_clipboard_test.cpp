@@ -81,7 +81,7 @@ TEST(PriceClipboard, EverySpreadsheetLineEndingPastesTheWholeTable) {
     }
 }
 
-TEST(PriceClipboard, PastedTableShowsTheChosenDecimalsAndKeepsEveryDecimalStored) {
+TEST(PriceClipboard, PastedTableShowsTheChosenDecimalsAndStoresTheValuesItIsGiven) {
     const PastedPrices prices = Accepted(PriceTableClipboardText(SmallTable));
     EXPECT_EQ(PastedDisplayTable(prices, 2), SmallTable);
     const PriceTable whole = {
@@ -90,7 +90,8 @@ TEST(PriceClipboard, PastedTableShowsTheChosenDecimalsAndKeepsEveryDecimalStored
         {"1100", "1235", "12345678"},
     };
     EXPECT_EQ(PastedDisplayTable(prices, 0), whole);
-    // Shown rounded, stored as pasted.
+    // The paste rounds the values to the decimals shown before it stores
+    // them (RoundPastedPrices); given unrounded values, every cent is kept.
     EXPECT_EQ(PastedPriceGridString(prices), SmallTableStored);
 }
 

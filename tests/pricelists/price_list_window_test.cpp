@@ -27,6 +27,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
@@ -45,6 +46,28 @@ void settle() {
 
 void press(XPButton* button) {
     MouseClick(button, button->rect().center());
+}
+
+// A double click on the widget that stands at the widget's centre, as the
+// pointer finds it there.
+void doubleClick(QWidget* window, QWidget* widget) {
+    const QPoint centre = widget->rect().center();
+    QWidget* under = window->childAt(widget->mapTo(window, centre));
+    ASSERT_EQ(under, widget) << "the widget is covered or not shown";
+    SendMouse(under, QEvent::MouseButtonPress, centre, Qt::LeftButton);
+    SendMouse(under, QEvent::MouseButtonRelease, centre, Qt::LeftButton);
+    SendMouse(under, QEvent::MouseButtonDblClick, centre, Qt::LeftButton);
+    SendMouse(under, QEvent::MouseButtonRelease, centre, Qt::LeftButton);
+}
+
+void showTab(QTabWidget* tabs, int index) {
+    QTabBar* bar = tabs->tabBar();
+    MouseClick(bar, bar->tabRect(index).center());
+}
+
+// On the box, beside its caption.
+void tick(QWidget* box) {
+    MouseClick(box, QPoint(TwipsToPixels(100), box->height() / 2));
 }
 
 // Fills the generator's boxes and computes.
@@ -190,7 +213,7 @@ TEST_F(PriceListWindow, InsectScreensAloneShowAndStoreDiscountAndProfit) {
         EXPECT_EQ(form->Text9[1]->text(), QStringLiteral("9"));
         EXPECT_EQ(form->SupplierTable, QStringLiteral("ETAIRIES_SITES"));
         EXPECT_EQ(form->Combo1->currentText(), QStringLiteral("Example Insect Screens Co."));
-        form->Image1_DblClick();
+        doubleClick(form, form->Image1);
         EXPECT_TRUE(form->SSTab1->isTabVisible(2));
         form->Text9[0]->setText(QStringLiteral("12,5"));
         form->Text9[1]->setText(QStringLiteral("30"));
@@ -235,6 +258,11 @@ TEST_F(PriceListWindow, ABoxWithoutANumberIsRefusedAndNothingIsWritten) {
     const Row before = storedRow();
     auto form = open(QStringLiteral("14"));
     generate(*form, {"1000", "1500", "1000", "1500", "1", "2", "3", "4"});
+    // The added value's box is reached on the combined tab, once shown.
+    doubleClick(form, form->Image1);
+    showTab(form->SSTab1, 2);
+    tick(form->Check1);
+    ASSERT_TRUE(form->Text7->isVisible());
     for (auto [box, text] : {std::pair{form->Text7, "abc"}, std::pair{form->Text9[1], ""}}) {
         const QString was = box->text();
         box->setText(QString::fromLatin1(text));
@@ -479,4 +507,73 @@ TEST_F(PriceListWindow, ARuleThatCannotBeKeptHoldsItsSeriesOnShow) {
     EXPECT_EQ(form->Combo2->currentIndex(), 2);
     EXPECT_TRUE(form->SeriesRules.startsWith(QStringLiteral("^01010-012")));
     delete form;
+}
+
+TEST(PriceListRoad, AnInsectScreenListShowsItsCombinedTabByItsPictureAndOpensOnIt) {
+    TempDataFolder data;
+    FakeMessageBoxes boxes;
+    ASSERT_TRUE(data.app().MainConnection.execute(
+        QStringLiteral("insert into Kufomata (ID, Katigoria, Perigrafi, Korbel, fores, TimoBASIC, "
+                       "NumGen1, NumGen2, NumGen3) values (12, 14, 'Screen', "
+                       "'******00:01,01=08X08', '0', ?, NULL, 7, 9)"),
+        {StoredTable}));
+    const auto column = [&](const char* name) {
+        auto row = data.app().MainConnection.selectFirst(
+            QStringLiteral("select %1 from Kufomata where ID=12").arg(QString::fromLatin1(name)));
+        return row.ok() && row->has_value() ? (**row)[0] : QVariant();
+    };
+    MDIForm1 window;
+    window.resize(TwipsToPixels(19000), TwipsToPixels(12000));
+    window.show();
+    QApplication::processEvents();
+    const PriceListRoad road = OpenPriceListFromCatalogue(window, 14);
+    ASSERT_NE(road.designer, nullptr);
+    QPointer<Form5> priceList = road.priceList;
+    ASSERT_NE(priceList, nullptr);
+    QApplication::processEvents();
+    EXPECT_FALSE(priceList->SSTab1->isTabVisible(2));
+
+    // No added value was ever stored and its box is out of reach: the save
+    // goes through and leaves the column as it was.
+    priceList->Text9[0]->setText(QStringLiteral("12,5"));
+    press(priceList->Command12);
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_TRUE(column("NumGen1").isNull());
+    EXPECT_EQ(column("NumGen2").toDouble(), 12.5);
+
+    // The picture stands outside the tab it shows.
+    EXPECT_FALSE(priceList->SSTab1->isAncestorOf(priceList->Image1));
+    EXPECT_FALSE(priceList->Image1->pixmap().isNull());
+    doubleClick(priceList, priceList->Image1);
+    ASSERT_TRUE(priceList->SSTab1->isTabVisible(2));
+    showTab(priceList->SSTab1, 2);
+    ASSERT_EQ(priceList->SSTab1->currentIndex(), 2);
+    tick(priceList->Check1);
+    ASSERT_TRUE(priceList->Check1->isChecked());
+    // On view, the empty added value is refused.
+    ASSERT_TRUE(priceList->Text7->isVisible());
+    press(priceList->Command12);
+    EXPECT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(column("Syndiastikos").toInt(), 0);
+    priceList->Text7->setFocus();
+    KeyClicks(priceList->Text7, QStringLiteral("2,5"));
+    press(priceList->Command12);
+    EXPECT_EQ(boxes.shown.size(), 1u);
+    EXPECT_NE(column("Syndiastikos").toInt(), 0);
+    EXPECT_EQ(column("NumGen1").toDouble(), 2.5);
+    press(priceList->Command7);
+    settle();
+
+    // Opened again, the combined list is on its own tab, which the user can use.
+    press(road.designer->Command12);
+    priceList = priceListIn(window.MdiArea);
+    ASSERT_NE(priceList, nullptr);
+    EXPECT_TRUE(priceList->SSTab1->isTabVisible(2));
+    EXPECT_TRUE(priceList->SSTab1->isTabEnabled(2));
+    EXPECT_EQ(priceList->SSTab1->currentIndex(), 2);
+    EXPECT_FALSE(priceList->SSTab1->isTabEnabled(0));
+    EXPECT_EQ(priceList->Text7->text(), QStringLiteral("2,5"));
+    EXPECT_TRUE(priceList->Text7->isVisible());
+    press(priceList->Command7);
+    settle();
 }

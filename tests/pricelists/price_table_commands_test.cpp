@@ -48,6 +48,32 @@ TEST(PriceTableCommands, PasteAsksFirstWithNoAsDefaultAndIgnoresAShortClipboard)
               QStringLiteral("00000000000001000,000001100,00^0001000,000000200,000000210,50^"));
 }
 
+TEST(PriceTableCommands, PastedPricesAreRoundedAsShownAndHeadingsToWholeMillimetres) {
+    const QString text = QStringLiteral("\t1000\t1100,5\r\n1000\t200,25\t210,5\r\n");
+    struct Case {
+        int decimals;
+        int changed;
+        QString stored;
+    };
+    const Case cases[] = {
+        {0, 3, QStringLiteral("00000000000001000,000001101,00^0001000,000000200,000000211,00^")},
+        {1, 2, QStringLiteral("00000000000001000,000001101,00^0001000,000000200,300000210,50^")},
+        {2, 1, QStringLiteral("00000000000001000,000001101,00^0001000,000000200,250000210,50^")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.decimals);
+        auto read = ReadPastedTable(text);
+        ASSERT_TRUE(std::holds_alternative<PastedPrices>(read));
+        PastedPrices& prices = std::get<PastedPrices>(read);
+        const PasteRounding rounding = RoundPastedPrices(prices, c.decimals);
+        EXPECT_EQ(rounding.changed, c.changed);
+        EXPECT_EQ(rounding.pasted, 1100.5);
+        EXPECT_EQ(rounding.rounded, 1101);
+        EXPECT_TRUE(rounding.heading);
+        EXPECT_EQ(PastedPriceGridString(prices), c.stored);
+    }
+}
+
 TEST(PriceTableCommands, ARefusedPasteOrChangeNamesTheCell) {
     TempDataFolder folder;
     FakeMessageBoxes boxes;

@@ -7,7 +7,10 @@
 #include "controls/xp_button.h"
 #include "designer/standard_designer_storage.h"
 #include "pricelists/price_clipboard.h"
+#include "pricelists/price_grid_table.h"
+#include "pricelists/price_grid_text.h"
 #include "shell/main_window.h"
+#include "shell/translation.h"
 #include "shell/twips.h"
 
 #include "support/fake_catalogue_mailbox.h"
@@ -25,10 +28,12 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
@@ -45,6 +50,16 @@ const QString ColouredTable = QStringLiteral("00000000000001000,000001100,00^"
 
 void press(XPButton* button) {
     MouseClick(button, button->rect().center());
+}
+
+void showTab(QTabWidget* tabs, int index) {
+    QTabBar* bar = tabs->tabBar();
+    MouseClick(bar, bar->tabRect(index).center());
+}
+
+// On the box, beside its caption.
+void tick(QWidget* box) {
+    MouseClick(box, QPoint(TwipsToPixels(100), box->height() / 2));
 }
 
 QStringList Prices(const FlexGrid& grid) {
@@ -74,6 +89,12 @@ protected:
     }
     void TearDown() override { delete form; }
 
+    int extraTables() {
+        auto rows =
+            data.app().MainConnection.selectFirst(QStringLiteral("select count(*) from ExtraTIM"));
+        return rows.ok() && rows->has_value() ? (**rows)[0].toInt() : -1;
+    }
+
     QString stored(const char* column) {
         auto row = data.app().MainConnection.selectFirst(
             QStringLiteral("select %1 from Kufomata where ID=?").arg(QString::fromLatin1(column)),
@@ -98,7 +119,13 @@ protected:
 } // namespace
 
 TEST_F(PriceTableCommandsWindow, ChangedPricesAreShownCopiedAndExportedButNotSaved) {
+    EXPECT_TRUE(form->UnstoredChangeLabel->isHidden());
     change(1, "10");
+    // While the changed prices are on view the window says they are not stored.
+    EXPECT_TRUE(form->UnstoredChangeLabel->isVisible());
+    EXPECT_EQ(form->UnstoredChangeLabel->text(),
+              Translate(QStringLiteral("AllagmenesTimesDenApothikevontai")));
+    EXPECT_TRUE(form->UnstoredChangeLabel->text().startsWith(QStringLiteral("The prices on view")));
     EXPECT_TRUE(form->Frame4->isHidden());
     EXPECT_EQ(Prices(*form->MSFlexGrid1), (QStringList{"110", "121", "132", "143"}));
     EXPECT_EQ(form->MSFlexGrid1->TextMatrix(0, 1), QStringLiteral("1000"));
@@ -121,6 +148,17 @@ TEST_F(PriceTableCommandsWindow, ChangedPricesAreShownCopiedAndExportedButNotSav
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_EQ(stored("TimoBASIC"), WhiteTable);
     EXPECT_EQ(stored("TimoBASIC2"), ColouredTable);
+    EXPECT_TRUE(form->UnstoredChangeLabel->isVisible()) << "still not stored after the save";
+
+    // The coloured table shows its stored prices; the white one its changed.
+    form->Option2[1]->click();
+    EXPECT_TRUE(form->UnstoredChangeLabel->isHidden());
+    form->Option2[0]->click();
+    EXPECT_TRUE(form->UnstoredChangeLabel->isVisible());
+    // A table generated in its place is what a save stores.
+    form->Command3_Click();
+    form->Command8->click();
+    EXPECT_TRUE(form->UnstoredChangeLabel->isHidden());
 }
 
 TEST_F(PriceTableCommandsWindow, ARefusedChangeLeavesTheGridAndThePanel) {
@@ -135,14 +173,33 @@ TEST_F(PriceTableCommandsWindow, ARefusedChangeLeavesTheGridAndThePanel) {
     EXPECT_EQ(Prices(*form->MSFlexGrid1), (QStringList{"100", "110", "120", "130"}));
 }
 
-TEST_F(PriceTableCommandsWindow, PasteFillsTheTableOnViewAndOnlyItsStoredText) {
+TEST_F(PriceTableCommandsWindow, PasteWithDecimalsZeroStoresWhatItShowsOnceTheUserAgrees) {
     form->Option2[1]->click();
-    QGuiApplication::clipboard()->setText(
+    const QString pastedTable =
         QStringLiteral("\t1000\t1500\t2000\r\n1000\t1234.56\t300\t12,345,678\r\n"
-                       "1500\t310\t320\t330\r\n"));
+                       "1500\t310\t320,4\t330\r\n");
+    QGuiApplication::clipboard()->setText(pastedTable);
+    ASSERT_EQ(form->Combo5->currentText(), QStringLiteral("0")) << "as the window opens";
+
+    // The rounding is told before the table is replaced; No is the default.
     boxes.answer(MessageAnswer::Yes);
     press(form->Command11);
-    ASSERT_EQ(boxes.shown.size(), 1u);
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[1].text,
+              QStringLiteral("With 0 decimals (widths and heights in whole millimetres) the "
+                             "paste rounds 2 of its values, such as «1234,56» to «1235», and "
+                             "stores them so. Paste them rounded? To keep the decimals, choose "
+                             "No and more decimals."));
+    EXPECT_EQ(boxes.shown[1].buttons, MessageButtons::YesNo);
+    EXPECT_EQ(boxes.shown[1].defaultButton, MessageAnswer::No);
+    EXPECT_EQ(Prices(*form->MSFlexGrid3), (QStringList{"200", "210", "220", "230"}));
+    EXPECT_EQ(form->BasicColouredPriceString, ColouredTable);
+
+    boxes.shown.clear();
+    boxes.answer(MessageAnswer::Yes);
+    boxes.answer(MessageAnswer::Yes);
+    press(form->Command11);
+    ASSERT_EQ(boxes.shown.size(), 2u);
     EXPECT_EQ(form->MSFlexGrid3->Rows(), 3);
     EXPECT_EQ(form->MSFlexGrid3->Cols(), 4);
     EXPECT_EQ(form->MSFlexGrid3->TextMatrix(0, 3), QStringLiteral("2000"));
@@ -151,11 +208,33 @@ TEST_F(PriceTableCommandsWindow, PasteFillsTheTableOnViewAndOnlyItsStoredText) {
     EXPECT_EQ(form->MSFlexGrid1->Rows(), 3);
     EXPECT_EQ(form->BasicPriceString, WhiteTable);
 
+    EXPECT_EQ(form->MSFlexGrid3->TextMatrix(2, 2), QStringLiteral("320"));
+
+    // Shown, copied, exported and stored alike.
+    press(form->Command10);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              QStringLiteral("\t1000\t1500\t2000\t\n1000\t1235\t300\t12345678\t\n"
+                             "1500\t310\t320\t330\t\n"));
+    press(form->Command4);
+    const XlsxReader book(data.dataPath() + QStringLiteral("/NVExcel/K0000012.xlsx"));
+    ASSERT_TRUE(book.ok());
+    EXPECT_EQ(book.cell(QStringLiteral("C6")).value, QStringLiteral("1235"));
     press(form->Command12);
     EXPECT_EQ(stored("TimoBASIC"), WhiteTable);
     EXPECT_EQ(stored("TimoBASIC2"), QStringLiteral("00000000000001000,000001500,000002000,00^"
-                                                   "0001000,000001234,560000300,000012345678^"
+                                                   "0001000,000001235,000000300,000012345678^"
                                                    "0001500,000000310,000000320,000000330,00^"));
+    EXPECT_EQ(FillGridFromString(stored("TimoBASIC2")).table, TableFromGrid(*form->MSFlexGrid3));
+
+    // With two decimals nothing is rounded and nothing more is asked.
+    form->Combo5->setCurrentIndex(2);
+    QGuiApplication::clipboard()->setText(pastedTable);
+    boxes.shown.clear();
+    boxes.answer(MessageAnswer::Yes);
+    press(form->Command11);
+    EXPECT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(form->MSFlexGrid3->TextMatrix(1, 1), QStringLiteral("1234,56"));
+    EXPECT_TRUE(form->BasicColouredPriceString.contains(QStringLiteral("0001234,56")));
 }
 
 TEST_F(PriceTableCommandsWindow, ARefusedPasteChangesNothing) {
@@ -182,9 +261,11 @@ TEST_F(PriceTableCommandsWindow, PasteOnTheSeriesTabStoresTheColourGroupsTableAt
     const QString copied = PriceTableClipboardText(
         {{"", "1000", "1100"}, {"1000", "10,50", "20"}, {"1100", "30", "40"}});
     QGuiApplication::clipboard()->setText(copied);
+    form->Combo5->setCurrentIndex(1);
     boxes.answer(MessageAnswer::Yes);
     press(form->Command11);
-    EXPECT_EQ(form->MSFlexGrid2->TextMatrix(1, 1), QStringLiteral("11"));
+    EXPECT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(form->MSFlexGrid2->TextMatrix(1, 1), QStringLiteral("10,5"));
     auto row = data.app().MainConnection.selectFirst(QStringLiteral(
         "select TimoSTRING2 from ExtraTIM where KufoID=12 and EtairiasID=1 and SeirasID=1"));
     ASSERT_TRUE(row.ok() && row->has_value());
@@ -194,17 +275,55 @@ TEST_F(PriceTableCommandsWindow, PasteOnTheSeriesTabStoresTheColourGroupsTableAt
     EXPECT_EQ(form->BasicPriceString, WhiteTable);
 }
 
-TEST_F(PriceTableCommandsWindow, OnTheCombinedTabTheTableCommandsDoNothing) {
-    form->Check1->setChecked(true);
+TEST_F(PriceTableCommandsWindow, TheTableCommandsAreOffWhereNoTableIsOnView) {
+    const std::array<XPButton*, 5> commands = {form->Command3, form->Command5, form->Command10,
+                                               form->Command11, form->Command4};
+    const auto enabled = [&] {
+        QList<bool> on;
+        for (XPButton* command : commands)
+            on.append(command->isEnabled());
+        return on;
+    };
+    const QList<bool> allOn(5, true), allOff(5, false);
+    ASSERT_EQ(enabled(), allOn);
+
+    // The combined tab holds no table.
+    showTab(form->SSTab1, 2);
+    tick(form->Check1);
+    ASSERT_TRUE(form->Check1->isChecked());
     ASSERT_EQ(form->SSTab1->currentIndex(), 2);
-    QGuiApplication::clipboard()->setText(QStringLiteral("left by another program, long"));
-    form->Command10_Click();
-    form->Command11_Click();
-    form->Command4_Click();
+    EXPECT_EQ(enabled(), allOff);
+    const QString pasted =
+        PriceTableClipboardText({{"", "1000", "1100"}, {"1000", "10", "20"}, {"1100", "30", "40"}});
+    QGuiApplication::clipboard()->setText(pasted);
+    boxes.answer(MessageAnswer::Yes);
+    for (XPButton* command : commands)
+        press(command);
     EXPECT_TRUE(boxes.shown.empty());
-    EXPECT_EQ(QGuiApplication::clipboard()->text(),
-              QStringLiteral("left by another program, long"));
+    EXPECT_TRUE(form->Frame4->isHidden());
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), pasted);
     EXPECT_TRUE(opener.opened.isEmpty());
+    EXPECT_EQ(extraTables(), 0);
+
+    // A series priced as an increase shows no table either.
+    tick(form->Check1);
+    showTab(form->SSTab1, 1);
+    ASSERT_TRUE(form->Option1[0]->isChecked());
+    EXPECT_EQ(enabled(), allOff);
+    press(form->Command11);
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(extraTables(), 0);
+
+    // Its own price list does, and so does the main tab.
+    form->Option1[1]->click();
+    EXPECT_EQ(enabled(), allOn);
+    press(form->Command11);
+    EXPECT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(extraTables(), 1);
+    form->Option1[0]->click();
+    EXPECT_EQ(enabled(), allOff);
+    showTab(form->SSTab1, 0);
+    EXPECT_EQ(enabled(), allOn);
 }
 
 TEST(PriceTableCommandsRoad, FromTheCatalogueATableIsExportedWithThePictureAndOpened) {

@@ -136,7 +136,9 @@ TEST_F(RollerPriceList, ACentimetreTableIsPastedInMillimetresAndKeptOnlyAfterThe
     QApplication::clipboard()->setText(
         QStringLiteral("\t60\t70\r\n100\t123.45\t130\r\n120\t140\t150\r\n"));
     boxes.answer(MessageAnswer::Yes);
+    boxes.answer(MessageAnswer::Yes); // rounded to the decimals shown
     w.Command7_Click();
+    EXPECT_EQ(cell(w, 1, 1), QStringLiteral("123"));
     EXPECT_EQ(cell(w, 0, 1), QStringLiteral("600"));
     EXPECT_EQ(cell(w, 1, 0), QStringLiteral("1000"));
     EXPECT_EQ(cell(w, 2, 2), QStringLiteral("150")) << "prices are not converted";
@@ -151,8 +153,8 @@ TEST_F(RollerPriceList, ACentimetreTableIsPastedInMillimetresAndKeptOnlyAfterThe
     auto stored = data.app().MainConnection.selectFirst(
         QStringLiteral("select TimoSTRING0 from ExtraROLtim where TyposR=4"));
     ASSERT_TRUE(stored && stored->has_value());
-    EXPECT_TRUE((**stored)[0].toString().contains(QStringLiteral("0000123,45")))
-        << "the pasted value is stored whole, whatever the decimals shown";
+    EXPECT_TRUE((**stored)[0].toString().contains(QStringLiteral("0000123,00")))
+        << "the pasted value is stored as shown";
 
     // Stored: another box no longer asks.
     const size_t asked = boxes.shown.size();
