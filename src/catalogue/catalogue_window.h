@@ -6,7 +6,8 @@
 // construction, 0 otherwise) and then calls ReloadCatalogueTrigger(1); the
 // reload runs inside that call. While a window opened from the catalogue is
 // open, the catalogue is switched off (SwitchOffWhileOpen) and switched on
-// again when that window goes.
+// again when the last window holding it off goes; while it is off, its
+// commands open nothing, so only one designer is ever open.
 
 #include "shell/catalogue_mailbox.h"
 
@@ -136,7 +137,8 @@ public:
     void Command8_Click();
 
     // Opens the designer of the current category (the special one for 51 and
-    // above) in mode 1 (new) or 2 (the selected construction) and returns it.
+    // above) in mode 1 (new) or 2 (the selected construction) and returns it;
+    // opens nothing, and returns null, while the catalogue is switched off.
     QWidget* OpenDesigner(int mode, const DesignerPlacement& place);
 
     // What the opened windows see of the catalogue.
