@@ -6,6 +6,7 @@
 #include "special/special_designer_window.h"
 
 #include "support/fake_message_boxes.h"
+#include "support/synthetic_input.h"
 #include "support/temp_data_folder.h"
 
 #include <QApplication>
@@ -115,6 +116,28 @@ TEST_F(SpecialCategoriesWindow, ARenameAndAnIconAreStoredAndShownAfterARestart) 
     EXPECT_EQ(again.Option2[2]->text(), QStringLiteral("Balcony doors"));
     EXPECT_EQ(again.Label4[2], 7);
     EXPECT_EQ(again.Text1[2]->maxLength(), 15);
+}
+
+// Names and icons are one choice of the user: a name is never stored without
+// the icon given with it.
+TEST_F(SpecialCategoriesWindow, NamesStayAsTheyWereWhenTheIconsCannotBeStored) {
+    Form3 catalogue;
+    const QString namesBefore = storedText(data, SpecialCategoryNamesParam);
+    ASSERT_TRUE(data.app().ParameterConnection.execute(
+        QStringLiteral("delete from pm_keimeno250 where ID=51")));
+    catalogue.Option1_Click(6);
+    catalogue.Option2[15]->click();
+    catalogue.Text1[2]->selectAll();
+    KeyClicks(catalogue.Text1[2], QStringLiteral("Balcony doors"));
+    ASSERT_EQ(catalogue.Text1[2]->text(), QStringLiteral("Balcony doors"));
+    catalogue.Image1[2]->click();
+    catalogue.Im1[7]->click();
+    MouseClick(catalogue.Text1[0], catalogue.Text1[0]->rect().center());
+
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].text.startsWith(QStringLiteral("The setting was not stored.")));
+    EXPECT_EQ(storedText(data, SpecialCategoryNamesParam), namesBefore);
+    EXPECT_NE(catalogue.Option2[2]->text(), QStringLiteral("Balcony doors"));
 }
 
 TEST_F(SpecialCategoriesWindow, ASpecialCategoryPublishesItselfAndNewOpensTheSpecialDesigner) {
