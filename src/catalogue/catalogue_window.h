@@ -27,6 +27,7 @@ struct DesignerPlacement {
     int top = 0;
     bool centred = false;
 };
+class QAbstractButton;
 class QButtonGroup;
 class QFrame;
 class QLabel;
@@ -71,8 +72,9 @@ public:
     QButtonGroup* Option1Group = nullptr;
     QFrame* Frame5 = nullptr;
     // Option2(0) returns to the standard categories; 1..15 belong to the
-    // special categories' bar.
-    std::array<QPushButton*, 16> Option2{};
+    // special categories' bar, where a category shows its icon above its
+    // name.
+    std::array<QAbstractButton*, 16> Option2{};
     // The editor of the special categories' names and icons: Image1(k) the
     // icon, Text1(k) the name of category 50 + k; Text1(0) is the "OK" box.
     QFrame* Frame6 = nullptr;
