@@ -20,6 +20,7 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 struct PlacementCase {
@@ -256,16 +257,29 @@ TEST(MainWindow, StartPanelButtonsOpenTheDesignerOfTheCategoryInNewMode) {
     EXPECT_EQ(window.MdiArea->findChild<Form1*>(), nullptr);
 }
 
-// A second designer could open the construction the first one holds, and the
-// later save would overwrite the earlier edits.
-TEST(MainWindow, NothingOpensASecondDesignerWhileOneIsOpen) {
+namespace {
+// The main window over a shop with one construction, ID 12 in category 1.
+class MainWindowWithAConstruction : public ::testing::Test {
+protected:
+    void SetUp() override {
+        insertWindowConstruction(data);
+        window_ = std::make_unique<MDIForm1>();
+        window_->show();
+        QApplication::setActiveWindow(window_.get());
+        settle();
+    }
+    void TearDown() override { window_.reset(); }
+
     TempDataFolder data;
     FakeMessageBoxes boxes;
-    insertWindowConstruction(data);
-    MDIForm1 window;
-    window.show();
-    QApplication::setActiveWindow(&window);
-    settle();
+    std::unique_ptr<MDIForm1> window_;
+};
+} // namespace
+
+// A second designer could open the construction the first one holds, and the
+// later save would overwrite the earlier edits.
+TEST_F(MainWindowWithAConstruction, NothingOpensASecondDesignerWhileOneIsOpen) {
+    MDIForm1& window = *window_;
     Form3& catalogue = *window.Catalogue;
     catalogue.Option1_Click(1);
     ASSERT_EQ(catalogue.SelectedConstructionId, 12);
@@ -300,14 +314,9 @@ TEST(MainWindow, NothingOpensASecondDesignerWhileOneIsOpen) {
     EXPECT_TRUE(boxes.shown.empty());
 }
 
-TEST(MainWindow, TheCatalogueComesBackOnlyWhenTheDesignerAndItsPriceListHaveGone) {
-    TempDataFolder data;
-    FakeMessageBoxes boxes;
-    insertWindowConstruction(data);
-    MDIForm1 window;
-    window.show();
-    QApplication::setActiveWindow(&window);
-    settle();
+TEST_F(MainWindowWithAConstruction,
+       TheCatalogueComesBackOnlyWhenTheDesignerAndItsPriceListHaveGone) {
+    MDIForm1& window = *window_;
     Form3& catalogue = *window.Catalogue;
 
     const PriceListRoad road = OpenPriceListFromCatalogue(window, 1);
