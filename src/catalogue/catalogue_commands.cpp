@@ -48,7 +48,7 @@ void Form3::Command2_Click() {
 }
 
 void Form3::Command3_Click() {
-    if (!SelectedConstructionId)
+    if (!SelectedConstructionId || IsSwitchedOff(this))
         return;
     MessageRequest question;
     question.text = Translate(QStringLiteral("Diagrafi"));
@@ -133,6 +133,10 @@ void Form3::OpenDesigner(int mode) {
 }
 
 QWidget* Form3::OpenDesigner(int mode, const DesignerPlacement& place) {
+    // One designer at a time: a second one could open the construction the
+    // first holds, and the later save would overwrite the earlier edits.
+    if (IsSwitchedOff(this))
+        return nullptr;
     if (CurrentCategory >= 50) {
         Form8* designer = showDesigner<Form8>(*this, place);
         designer->Option1_Click(mode);
@@ -151,6 +155,8 @@ constexpr int SettingsHeight = 3300;
 } // namespace
 
 void Form3::Command5_Click() {
+    if (IsSwitchedOff(this))
+        return;
     auto* settings = new Form7;
     QWidget* frame = openFromCatalogue(*this, settings);
     frame->resize(TwipsToPixels(SettingsWidth), TwipsToPixels(SettingsHeight));
@@ -165,6 +171,8 @@ constexpr int ColoursHeight = 7500;
 } // namespace
 
 void Form3::Command6_Click() {
+    if (IsSwitchedOff(this))
+        return;
     auto* colours = new Form2;
     QWidget* frame = openFromCatalogue(*this, colours);
     frame->resize(TwipsToPixels(ColoursWidth), TwipsToPixels(ColoursHeight));

@@ -13,6 +13,7 @@
 #include "shell/twips.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QIcon>
@@ -21,6 +22,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QTableWidget>
+#include <QToolButton>
 #include <functional>
 
 namespace {
@@ -31,6 +33,10 @@ constexpr int ButtonWidth = CategoryButtonWidth;
 constexpr int ButtonHeight = CategoryButtonHeight;
 constexpr int EditorRowPitch = 900;
 constexpr int IconPixels = 32;
+// Pixels of a button's width its caption leaves to the frame.
+constexpr int CaptionMargin = 8;
+// Points, or pixels for a font sized in pixels.
+constexpr double SmallestCaptionSize = 6;
 
 QIcon specialIcon(int code) {
     return QIcon(QStringLiteral(":/icons/special/special_%1.png").arg(code, 2, 10, QChar(u'0')));
@@ -58,13 +64,32 @@ protected:
 private:
     std::function<void()> onPress_;
 };
+
+// A name of fifteen wide letters is wider than its button at the window's
+// font; its caption then takes a smaller one, so that the name shows whole.
+void fitCaption(QAbstractButton* button) {
+    QFont font = button->parentWidget()->font();
+    const int room = button->width() - CaptionMargin;
+    const bool inPoints = font.pointSizeF() > 0;
+    auto size = [&] { return inPoints ? font.pointSizeF() : double(font.pixelSize()); };
+    while (size() > SmallestCaptionSize &&
+           QFontMetrics(font).horizontalAdvance(button->text()) > room) {
+        if (inPoints)
+            font.setPointSizeF(size() - 0.5);
+        else
+            font.setPixelSize(font.pixelSize() - 1);
+    }
+    button->setFont(font);
+}
 } // namespace
 
 void Form3::buildSpecialCategoryButtons() {
     for (int k = 1; k <= SpecialCategoryCount; ++k) {
-        auto* button = new QPushButton(Frame5);
+        auto* button = new QToolButton(Frame5);
         const QPoint at = barPlace(k);
         button->setGeometry(twips(at.x(), at.y(), ButtonWidth, ButtonHeight));
+        // The name gets the whole width of the button.
+        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         button->setIconSize(QSize(IconPixels, IconPixels));
         paintBack(button, ButtonWhite);
         Option2[k] = button;
@@ -149,6 +174,7 @@ void Form3::showSpecialCategories(const SpecialCategories& categories) {
         const QString& name = categories.names[k - 1];
         Text1[k]->setText(name);
         Option2[k]->setText(name);
+        fitCaption(Option2[k]);
         Label4[k] = categories.icons[k - 1];
         Option2[k]->setIcon(specialIcon(Label4[k]));
         Image1[k]->setIcon(specialIcon(Label4[k]));

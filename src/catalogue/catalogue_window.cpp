@@ -82,7 +82,9 @@ void Form3::buildCategoryBar() {
 
 void Form3::buildSpecialBar() {
     Frame5 = new QFrame(this);
-    Frame5->setGeometry(twips(0, 0, 2 * Margin + 14655, 2 * Margin + 1815));
+    // It ends where the grid begins, so that the first row of pictures shows
+    // whole under it.
+    Frame5->setGeometry(twips(0, 0, 2 * Margin + 14655, GridTop));
     Frame5->setAutoFillBackground(true);
     QPalette palette = Frame5->palette();
     palette.setColor(QPalette::Window, SpecialBarBack);
@@ -272,7 +274,7 @@ bool Form3::selectConstruction(int id) {
 }
 
 QString Form3::categoryButtonCaption() const {
-    const QPushButton* button = nullptr;
+    const QAbstractButton* button = nullptr;
     if (CurrentCategory >= SpecialCategoryBase) {
         const int special = CurrentCategory - SpecialCategoryBase;
         if (special < static_cast<int>(Option2.size()))

@@ -6,7 +6,8 @@
 // construction, 0 otherwise) and then calls ReloadCatalogueTrigger(1); the
 // reload runs inside that call. While a window opened from the catalogue is
 // open, the catalogue is switched off (SwitchOffWhileOpen) and switched on
-// again when that window goes.
+// again when the last window holding it off goes; while it is off, its
+// commands open nothing, so only one designer is ever open.
 
 #include "shell/catalogue_mailbox.h"
 
@@ -26,6 +27,7 @@ struct DesignerPlacement {
     int top = 0;
     bool centred = false;
 };
+class QAbstractButton;
 class QButtonGroup;
 class QFrame;
 class QLabel;
@@ -70,8 +72,9 @@ public:
     QButtonGroup* Option1Group = nullptr;
     QFrame* Frame5 = nullptr;
     // Option2(0) returns to the standard categories; 1..15 belong to the
-    // special categories' bar.
-    std::array<QPushButton*, 16> Option2{};
+    // special categories' bar, where a category shows its icon above its
+    // name.
+    std::array<QAbstractButton*, 16> Option2{};
     // The editor of the special categories' names and icons: Image1(k) the
     // icon, Text1(k) the name of category 50 + k; Text1(0) is the "OK" box.
     QFrame* Frame6 = nullptr;
@@ -136,7 +139,8 @@ public:
     void Command8_Click();
 
     // Opens the designer of the current category (the special one for 51 and
-    // above) in mode 1 (new) or 2 (the selected construction) and returns it.
+    // above) in mode 1 (new) or 2 (the selected construction) and returns it;
+    // opens nothing, and returns null, while the catalogue is switched off.
     QWidget* OpenDesigner(int mode, const DesignerPlacement& place);
 
     // What the opened windows see of the catalogue.

@@ -1,5 +1,6 @@
 #include "catalogue/special_categories.h"
 
+#include "shell/database.h"
 #include "shell/parameters.h"
 #include "shell/translation.h"
 #include "shell/vb_text.h"
@@ -110,6 +111,11 @@ StoreSpecialCategoryParameters(const Database& db,
         stored.names[k - 1] = StoredSpecialCategoryName(k, typedNames[k - 1]);
     const QString iconsText = FormatSpecialCategoryIcons(icons);
     stored.icons = *ParseSpecialCategoryIcons(iconsText);
+    // Names and icons go together: a name must never be stored with an icon
+    // the user did not give it.
+    auto transaction = Transaction::begin(db);
+    if (!transaction)
+        return transaction.error();
     const Status names = SetParameter(db, SpecialCategoryNamesParam, Text250Parameter,
                                       FormatSpecialCategoryNames(stored.names));
     if (!names)
@@ -117,5 +123,7 @@ StoreSpecialCategoryParameters(const Database& db,
     const Status written = SetParameter(db, SpecialCategoryIconsParam, Text250Parameter, iconsText);
     if (!written)
         return Error{written.errorMessage()};
+    if (const Status committed = transaction->commit(); !committed)
+        return Error{committed.errorMessage()};
     return stored;
 }

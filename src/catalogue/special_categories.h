@@ -56,7 +56,8 @@ struct LoadedSpecialCategories {
 LoadedSpecialCategories LoadSpecialCategoryParameters(const Database& db);
 
 // Stores what the editor holds (names as typed) and returns what was stored,
-// so that the editor shows it; an error when a parameter could not be
+// so that the editor shows it. Names and icons are stored together or not at
+// all: an error, with both parameters as they were, when either could not be
 // written.
 Result<SpecialCategories>
 StoreSpecialCategoryParameters(const Database& db,

@@ -76,6 +76,10 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
 }
 
 MDIForm1::~MDIForm1() {
+    // Windows still open switch the catalogue on as they go, after the start
+    // panel has gone.
+    if (Catalogue)
+        Catalogue->removeEventFilter(this);
     MDIForm_Terminate();
 }
 
@@ -89,6 +93,9 @@ void MDIForm1::MDIForm_Load() {
                                              Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint);
     CatalogueFrame->resize(size());
     CatalogueFrame->show();
+    // The start panel opens designers through the catalogue: it is switched
+    // off and on with it.
+    Catalogue->installEventFilter(this);
     MDIForm_Resize();
 }
 
@@ -127,6 +134,8 @@ void MDIForm1::resizeEvent(QResizeEvent* event) {
 bool MDIForm1::eventFilter(QObject* watched, QEvent* event) {
     if (MdiArea && watched == MdiArea->viewport() && event->type() == QEvent::Resize)
         MDIForm_Resize();
+    if (Catalogue && watched == Catalogue && event->type() == QEvent::EnabledChange)
+        Picture1->setEnabled(Catalogue->isEnabled());
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -153,11 +162,11 @@ void MDIForm1::MDIForm_Resize() {
 // designer in a special one (a standard row would be stored in the columns
 // that hold the special designer's texts).
 void MDIForm1::Command2_Click(int) {
+    if (!Catalogue || IsSwitchedOff(Catalogue))
+        return;
     Picture1->hide();
     // The designer is placed in the room the panel leaves.
     centralWidget()->layout()->activate();
-    if (!Catalogue)
-        return;
     DesignerPlacement place;
     place.width = 15000;
     place.height = 11000;

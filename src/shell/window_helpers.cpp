@@ -15,6 +15,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <vector>
 
 int CenterOffset(int outerSize, int innerSize) {
     const long long difference = RoundHalfEven(double(outerSize) - double(innerSize));
@@ -50,13 +51,67 @@ QMdiSubWindow* subWindowHolding(QWidget* widget) {
     return nullptr;
 }
 
-// Re-enables the opener when the opened window is closed for good.
+// How many opened windows hold a window switched off. A window can be held by
+// more than one: the catalogue by a designer and by the price list opened
+// over that designer.
+class SwitchOffHolds final : public QObject {
+public:
+    explicit SwitchOffHolds(QWidget* held) : QObject(held) {}
+    int count = 0;
+};
+
+SwitchOffHolds* holdsOf(const QWidget* widget) {
+    for (QObject* child : widget->children())
+        if (auto* holds = dynamic_cast<SwitchOffHolds*>(child))
+            return holds;
+    return nullptr;
+}
+
+void hold(QWidget* held) {
+    SwitchOffHolds* holds = holdsOf(held);
+    if (!holds)
+        holds = new SwitchOffHolds(held);
+    ++holds->count;
+    held->setEnabled(false);
+    // Its frame too: a click on a frame that is still on would bring the
+    // held window in front of the window the user has to finish first.
+    if (QMdiSubWindow* frame = subWindowHolding(held))
+        frame->setEnabled(false);
+}
+
+// The held window comes back on only when the last window holding it lets
+// go. Its frame then comes to the front: the area would otherwise hand the
+// focus to whichever frame it finds first, often one still switched off.
+void letGo(QWidget* held) {
+    SwitchOffHolds* holds = held ? holdsOf(held) : nullptr;
+    if (!holds || --holds->count > 0)
+        return;
+    held->setEnabled(true);
+    QMdiSubWindow* frame = subWindowHolding(held);
+    if (!frame)
+        return;
+    frame->setEnabled(true);
+    // Once the closing frame has gone, which may be later in this round of
+    // events.
+    QTimer::singleShot(0, frame, [frame] {
+        if (frame->mdiArea() && frame->isVisible())
+            frame->mdiArea()->setActiveSubWindow(frame);
+    });
+}
+
+// What one opened window holds switched off; lets go once, when that window
+// is closed for good.
 class OpenerSwitch final : public QObject {
 public:
-    OpenerSwitch(QWidget* opener, QWidget* opened) : QObject(opened), opener_(opener) {
+    OpenerSwitch(std::vector<QPointer<QWidget>> held, QWidget* opened)
+        : QObject(opened), held_(std::move(held)) {
+        for (const QPointer<QWidget>& widget : held_)
+            hold(widget);
         opened->installEventFilter(this);
     }
-    ~OpenerSwitch() override { switchOn(); }
+    ~OpenerSwitch() override { release(); }
+
+    const std::vector<QPointer<QWidget>>& held() const { return held_; }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Close) {
@@ -65,33 +120,25 @@ public:
             QPointer<QWidget> window = static_cast<QWidget*>(watched);
             QTimer::singleShot(0, this, [this, window] {
                 if (!window || !window->isVisible())
-                    switchOn();
+                    release();
             });
         }
         return false;
     }
 
 private:
-    // The opener's frame comes to the front: the area would otherwise hand
-    // it to whichever frame it finds first, often the catalogue that is
-    // still switched off behind the opener.
-    void switchOn() {
-        if (!opener_)
+    // The direct opener is let go last, so that its frame is the one that
+    // comes to the front.
+    void release() {
+        if (released_)
             return;
-        opener_->setEnabled(true);
-        QMdiSubWindow* frame = subWindowHolding(opener_);
-        if (!frame)
-            return;
-        frame->setEnabled(true);
-        // Once the closing frame has gone, which may be later in this round
-        // of events.
-        QTimer::singleShot(0, frame, [frame] {
-            if (frame->mdiArea() && frame->isVisible())
-                frame->mdiArea()->setActiveSubWindow(frame);
-        });
+        released_ = true;
+        for (auto it = held_.rbegin(); it != held_.rend(); ++it)
+            letGo(*it);
     }
 
-    QPointer<QWidget> opener_;
+    std::vector<QPointer<QWidget>> held_;
+    bool released_ = false;
 };
 } // namespace
 
@@ -131,12 +178,20 @@ void ForwardEditorKeys(QWidget* editor, std::function<void(int keyAscii)> keyPre
 void SwitchOffWhileOpen(QWidget* opener, QWidget* opened) {
     if (!opener || !opened)
         return;
-    opener->setEnabled(false);
-    // Its frame too: a click on a frame that is still on would bring the
-    // opener in front of the window the user has to finish first.
-    if (QMdiSubWindow* frame = subWindowHolding(opener))
-        frame->setEnabled(false);
-    new OpenerSwitch(opener, opened);
+    // A window opened over another holds off whatever that one holds off,
+    // so that closing the one underneath first switches nothing on early.
+    std::vector<QPointer<QWidget>> held{opener};
+    for (QObject* child : opener->children())
+        if (auto* openerSwitch = dynamic_cast<OpenerSwitch*>(child))
+            for (const QPointer<QWidget>& widget : openerSwitch->held())
+                if (widget && std::find(held.begin(), held.end(), widget) == held.end())
+                    held.push_back(widget);
+    new OpenerSwitch(std::move(held), opened);
+}
+
+bool IsSwitchedOff(const QWidget* window) {
+    const SwitchOffHolds* holds = window ? holdsOf(window) : nullptr;
+    return holds && holds->count > 0;
 }
 
 namespace {

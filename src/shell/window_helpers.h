@@ -21,10 +21,14 @@ void CenterForm(QWidget* outer, QWidget* inner);
 // Waits the given seconds while the interface keeps handling events.
 void Pause(double seconds);
 
-// Switches the opener off while the opened window lives; it is switched on
-// again however the opened window goes: a button, its close box, or its
-// destruction.
+// Switches the opener off while the opened window lives, together with
+// whatever the opener itself holds switched off. A window switched off by
+// several opened windows comes back on only when the last of them has gone,
+// however each goes: a button, its close box, or its destruction.
 void SwitchOffWhileOpen(QWidget* opener, QWidget* opened);
+
+// Whether a window opened over this one still holds it switched off.
+bool IsSwitchedOff(const QWidget* window);
 
 // Hands Escape and Enter typed into an in-place editor to keyPress as their
 // character codes (27, 13) instead of to the editor; other keys type as usual.

@@ -3,15 +3,19 @@
 #include "controls/xp_button.h"
 #include "shell/app_state.h"
 #include "shell/parameters.h"
+#include "shell/twips.h"
 #include "special/special_designer_window.h"
 
 #include "support/fake_message_boxes.h"
+#include "support/synthetic_input.h"
 #include "support/temp_data_folder.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
@@ -115,6 +119,60 @@ TEST_F(SpecialCategoriesWindow, ARenameAndAnIconAreStoredAndShownAfterARestart) 
     EXPECT_EQ(again.Option2[2]->text(), QStringLiteral("Balcony doors"));
     EXPECT_EQ(again.Label4[2], 7);
     EXPECT_EQ(again.Text1[2]->maxLength(), 15);
+}
+
+// Names and icons are one choice of the user: a name is never stored without
+// the icon given with it.
+TEST_F(SpecialCategoriesWindow, NamesStayAsTheyWereWhenTheIconsCannotBeStored) {
+    Form3 catalogue;
+    const QString namesBefore = storedText(data, SpecialCategoryNamesParam);
+    ASSERT_TRUE(data.app().ParameterConnection.execute(
+        QStringLiteral("delete from pm_keimeno250 where ID=51")));
+    catalogue.Option1_Click(6);
+    catalogue.Option2[15]->click();
+    catalogue.Text1[2]->selectAll();
+    KeyClicks(catalogue.Text1[2], QStringLiteral("Balcony doors"));
+    ASSERT_EQ(catalogue.Text1[2]->text(), QStringLiteral("Balcony doors"));
+    catalogue.Image1[2]->click();
+    catalogue.Im1[7]->click();
+    MouseClick(catalogue.Text1[0], catalogue.Text1[0]->rect().center());
+
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].text.startsWith(QStringLiteral("The setting was not stored.")));
+    EXPECT_EQ(storedText(data, SpecialCategoryNamesParam), namesBefore);
+    EXPECT_NE(catalogue.Option2[2]->text(), QStringLiteral("Balcony doors"));
+}
+
+// The bar shows every name whole, however wide its letters, and leaves the
+// first row of pictures under it in view.
+TEST_F(SpecialCategoriesWindow, FifteenCharacterNamesShowWholeAboveTheGrid) {
+    std::array<QString, SpecialCategoryCount> names;
+    for (int k = 0; k < SpecialCategoryCount; ++k)
+        names[k] = QStringLiteral("Category %1").arg(k + 1);
+    names[0] = QStringLiteral("WWWWWWWWWWWWWWW");
+    names[1] = QStringLiteral("Balcony doors 2");
+    setStored(data, SpecialCategoryNamesParam, FormatSpecialCategoryNames(names));
+    Form3 catalogue;
+    catalogue.resize(TwipsToPixels(14955), TwipsToPixels(10460));
+    catalogue.show();
+    catalogue.Option1_Click(6);
+    QApplication::processEvents();
+
+    for (int k = 1; k <= SpecialCategoryCount; ++k) {
+        const QAbstractButton* button = catalogue.Option2[k];
+        ASSERT_EQ(button->text(), names[k - 1]);
+        const int frame = button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+        EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()),
+                  button->width() - 2 * frame)
+            << names[k - 1].toStdString();
+        EXPECT_LE(button->iconSize().height() + button->fontMetrics().height(),
+                  button->height() - 2 * frame)
+            << names[k - 1].toStdString();
+        EXPECT_TRUE(catalogue.Frame5->rect().contains(button->geometry()));
+    }
+    // An ordinary name keeps the window's font.
+    EXPECT_EQ(catalogue.Option2[3]->font(), catalogue.font());
+    EXPECT_LE(catalogue.Frame5->geometry().bottom(), catalogue.MSFlexGrid1->y());
 }
 
 TEST_F(SpecialCategoriesWindow, ASpecialCategoryPublishesItselfAndNewOpensTheSpecialDesigner) {

@@ -7,6 +7,9 @@
 #include "shell/window_placement.h"
 #include "special/special_designer_window.h"
 
+#include "support/fake_message_boxes.h"
+#include "support/price_list_road.h"
+#include "support/synthetic_input.h"
 #include "support/temp_data_folder.h"
 
 #include <QApplication>
@@ -17,6 +20,7 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 struct PlacementCase {
@@ -47,6 +51,25 @@ const PlacementCase placementCases[] = {
 
 QSize twipsSize(int width, int height) {
     return QSize(TwipsToPixels(width), TwipsToPixels(height));
+}
+
+void settle() {
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+    }
+}
+
+template <class Button> void clickButton(Button* button) {
+    const QPoint middle = button->rect().center();
+    MouseMove(button, middle);
+    MouseClick(button, middle);
+}
+
+void insertWindowConstruction(TempDataFolder& data) {
+    ASSERT_TRUE(data.app().MainConnection.execute(
+        QStringLiteral("insert into Kufomata (ID, Katigoria, Perigrafi, Korbel, fores) "
+                       "values (12, 1, 'Window', '******00:01,01=08X08', '0')")));
 }
 } // namespace
 
@@ -232,4 +255,125 @@ TEST(MainWindow, StartPanelButtonsOpenTheDesignerOfTheCategoryInNewMode) {
     ASSERT_NE(special, nullptr);
     EXPECT_EQ(special->Option1, Form8::DesignerMode::New);
     EXPECT_EQ(window.MdiArea->findChild<Form1*>(), nullptr);
+}
+
+namespace {
+// The main window over a shop with one construction, ID 12 in category 1.
+class MainWindowWithAConstruction : public ::testing::Test {
+protected:
+    void SetUp() override {
+        insertWindowConstruction(data);
+        window_ = std::make_unique<MDIForm1>();
+        window_->show();
+        QApplication::setActiveWindow(window_.get());
+        settle();
+    }
+    void TearDown() override { window_.reset(); }
+
+    TempDataFolder data;
+    FakeMessageBoxes boxes;
+    std::unique_ptr<MDIForm1> window_;
+};
+} // namespace
+
+// A second designer could open the construction the first one holds, and the
+// later save would overwrite the earlier edits.
+TEST_F(MainWindowWithAConstruction, NothingOpensASecondDesignerWhileOneIsOpen) {
+    MDIForm1& window = *window_;
+    Form3& catalogue = *window.Catalogue;
+    catalogue.Option1_Click(1);
+    ASSERT_EQ(catalogue.SelectedConstructionId, 12);
+
+    clickButton(catalogue.Command1);
+    settle();
+    ASSERT_EQ(window.MdiArea->findChildren<Form1*>().size(), 1);
+    // The start panel is still shown, but switched off with the catalogue.
+    EXPECT_TRUE(window.Picture1->isVisible());
+    EXPECT_FALSE(window.Picture1->isEnabled());
+    clickButton(window.Command2[2]);
+    // Clicks already on their way when the catalogue went off.
+    window.Command2_Click(2);
+    catalogue.MSFlexGrid1_DblClick();
+    catalogue.Command1_Click();
+    catalogue.Command2_Click();
+    settle();
+    EXPECT_EQ(window.MdiArea->findChildren<Form1*>().size(), 1);
+    EXPECT_EQ(window.MdiArea->subWindowList().size(), 2);
+    EXPECT_TRUE(window.Picture1->isVisible());
+    EXPECT_FALSE(catalogue.isEnabled());
+
+    clickButton(window.MdiArea->findChild<Form1*>()->Command3);
+    settle();
+    ASSERT_EQ(window.MdiArea->subWindowList().size(), 1);
+    EXPECT_TRUE(catalogue.isEnabled());
+    EXPECT_TRUE(window.Picture1->isEnabled());
+    clickButton(window.Command2[2]);
+    settle();
+    EXPECT_EQ(window.MdiArea->findChildren<Form1*>().size(), 1);
+    EXPECT_FALSE(window.Picture1->isVisible());
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(MainWindowWithAConstruction,
+       TheCatalogueComesBackOnlyWhenTheDesignerAndItsPriceListHaveGone) {
+    MDIForm1& window = *window_;
+    Form3& catalogue = *window.Catalogue;
+
+    const PriceListRoad road = OpenPriceListFromCatalogue(window, 1);
+    ASSERT_NE(road.designer, nullptr);
+    ASSERT_NE(road.priceList, nullptr);
+    settle();
+    EXPECT_FALSE(road.designer->isEnabled());
+    clickButton(road.priceList->Command7);
+    settle();
+    ASSERT_EQ(window.MdiArea->findChild<Form5*>(), nullptr);
+    EXPECT_TRUE(road.designer->isEnabled());
+    EXPECT_FALSE(catalogue.isEnabled());
+    EXPECT_FALSE(window.Picture1->isEnabled());
+    catalogue.MSFlexGrid1_DblClick();
+    EXPECT_EQ(window.MdiArea->findChildren<Form1*>().size(), 1);
+
+    clickButton(road.designer->Command3);
+    settle();
+    EXPECT_EQ(window.MdiArea->subWindowList().size(), 1);
+    EXPECT_TRUE(catalogue.isEnabled());
+    EXPECT_EQ(window.MdiArea->activeSubWindow(), window.CatalogueFrame);
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+// A window opened over another holds off what that one holds off: when the
+// one underneath goes first, the catalogue stays off until the last has gone.
+TEST(MainWindow, AWindowSwitchedOffByTwoComesBackWhenTheLastGoes) {
+    TempDataFolder data;
+    MDIForm1 window;
+    window.show();
+    settle();
+    Form3* catalogue = window.Catalogue;
+
+    auto* lower = new QWidget;
+    lower->setAttribute(Qt::WA_DeleteOnClose);
+    QWidget* lowerFrame = HoldInSubWindow(lower, catalogue);
+    SwitchOffWhileOpen(catalogue, lower);
+    auto* upper = new QWidget;
+    upper->setAttribute(Qt::WA_DeleteOnClose);
+    QWidget* upperFrame = HoldInSubWindow(upper, lower);
+    SwitchOffWhileOpen(lower, upper);
+    lowerFrame->show();
+    upperFrame->show();
+    settle();
+    EXPECT_FALSE(lower->isEnabled());
+    EXPECT_TRUE(IsSwitchedOff(catalogue));
+
+    lowerFrame->close();
+    settle();
+    EXPECT_EQ(window.MdiArea->subWindowList().size(), 2);
+    EXPECT_FALSE(catalogue->isEnabled());
+    EXPECT_TRUE(IsSwitchedOff(catalogue));
+
+    upperFrame->close();
+    settle();
+    EXPECT_EQ(window.MdiArea->subWindowList().size(), 1);
+    EXPECT_TRUE(catalogue->isEnabled());
+    EXPECT_FALSE(IsSwitchedOff(catalogue));
+    EXPECT_TRUE(window.Picture1->isEnabled());
 }
