@@ -13,9 +13,10 @@
 // the other prices are read and kept inside that same transaction). An own
 // picture that lives in a file of ours, named by the row's ID, is written
 // once the ID is known and before the commit, so that no committed row
-// names a file that was never written; a file left by a save that did not
-// commit is named by an ID no committed row holds. The construction's
-// bitmap is written only after the commit.
+// names a file that was never written (a file left by a save that did not
+// commit is named by no committed row, and a save that comes to name it
+// writes it anew). The construction's bitmap is written only after the
+// commit.
 
 #include "designer/construction_row.h"
 #include "designer/standard_designer_storage.h"
