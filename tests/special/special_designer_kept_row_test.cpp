@@ -32,6 +32,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -185,25 +186,37 @@ TEST_F(KeptConstruction, ACompanyTheListDoesNotOfferIsToldOnceAndSavedBack) {
     row.profile = QStringLiteral("Sash");
     row.lengthCode = QStringLiteral("000000000.000045.0090.001");
     const QString ergatora = FormatProfileListHead(names, 2) + FormatProfileRow(row);
-    const int id = insertSpecial(ergatora);
-    ASSERT_TRUE(data.app().SupplierConnection.execute(
-        QStringLiteral("UPDATE ETAIRIES_PROFIL SET Enable=0 WHERE ID=2")));
+    const struct {
+        const char* name;
+        const char* supplierChange;
+    } cases[] = {
+        {"switched off", "UPDATE ETAIRIES_PROFIL SET Enable=0 WHERE ID=2"},
+        // Last: the companies can no longer be read at all.
+        {"supplier table unreadable", "ALTER TABLE ETAIRIES_PROFIL RENAME TO Gone"},
+    };
+    for (const auto& c : cases) {
+        const int id = insertSpecial(ergatora);
+        ASSERT_TRUE(data.app().SupplierConnection.execute(QString::fromLatin1(c.supplierChange)));
+        boxes.shown.clear();
 
-    open(id);
-    Form8* w = special();
-    ASSERT_NE(w, nullptr);
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_TRUE(boxes.shown[0].text.contains(QStringLiteral("company 02")))
-        << boxes.shown[0].text.toStdString();
-    EXPECT_TRUE(w->Combo7->currentText().startsWith(QStringLiteral("02")));
-    EXPECT_FALSE(w->Combo7->isEnabled()); // the list has a row
+        open(id);
+        Form8* w = special();
+        ASSERT_NE(w, nullptr) << c.name;
+        const auto told = std::count_if(boxes.shown.begin(), boxes.shown.end(), [](auto& box) {
+            return box.text.contains(QStringLiteral("company 02"));
+        });
+        EXPECT_EQ(told, 1) << c.name;
+        EXPECT_TRUE(w->Combo7->currentText().startsWith(QStringLiteral("02"))) << c.name;
+        EXPECT_FALSE(w->Combo7->isEnabled()) << c.name; // the list has a row
 
-    type(w->Text2, QStringLiteral("GG-7"));
-    click(w->Command10);
-    EXPECT_EQ(special(), nullptr);
-    EXPECT_EQ(boxes.shown.size(), 1u); // nothing more at the save
-    EXPECT_EQ(column(id, "Kodekf").toString(), QStringLiteral("GG-7"));
-    EXPECT_EQ(column(id, "Ergatora").toString(), ergatora);
+        const size_t beforeSave = boxes.shown.size();
+        type(w->Text2, QStringLiteral("GG-7"));
+        click(w->Command10);
+        EXPECT_EQ(special(), nullptr) << c.name;
+        EXPECT_EQ(boxes.shown.size(), beforeSave) << c.name; // nothing more at the save
+        EXPECT_EQ(column(id, "Kodekf").toString(), QStringLiteral("GG-7")) << c.name;
+        EXPECT_EQ(column(id, "Ergatora").toString(), ergatora) << c.name;
+    }
 }
 
 TEST_F(KeptConstruction, AnUnreadableOwnPictureShowsTheStoredBitmapWhichASaveLeavesAsItIs) {
