@@ -32,14 +32,23 @@ Result<QString> FormatSizeLimits(const SizeLimits& limits) {
     return text;
 }
 
-SizeLimits ParseSizeLimits(const QString& stored) {
+SizeLimitPieces ReadSizeLimitPieces(const QString& stored) {
     const QString text = stored.size() < 10 ? QString(SizeLimitsWidth, QLatin1Char('0')) : stored;
-    SizeLimits limits{};
+    SizeLimitPieces pieces{};
     for (int i = 0; i < 4; ++i) {
         bool ok = false;
         const short value = text.mid(4 * i, 4).trimmed().toShort(&ok);
-        limits[static_cast<size_t>(i)] = ok ? value : 0;
+        if (ok)
+            pieces[static_cast<size_t>(i)] = value;
     }
+    return pieces;
+}
+
+SizeLimits ParseSizeLimits(const QString& stored) {
+    const SizeLimitPieces pieces = ReadSizeLimitPieces(stored);
+    SizeLimits limits{};
+    for (size_t i = 0; i < limits.size(); ++i)
+        limits[i] = pieces[i].value_or(0);
     return limits;
 }
 
@@ -65,6 +74,20 @@ namespace {
 QString extrasField(const QString& text) {
     return PadFieldAt(text, ExtrasTextWidth);
 }
+
+// The head of a row that held a profit matrix where the texts now stand:
+// "ddd,ddddd,dd", two figures of "000,00" run together.
+bool beginsWithOldMatrix(const QString& head) {
+    static const QString pattern = QStringLiteral("ddd,ddddd,dd");
+    if (head.size() < pattern.size())
+        return false;
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        const QChar c = head.at(i);
+        if (pattern.at(i) == u'd' ? (c < u'0' || c > u'9') : c != pattern.at(i))
+            return false;
+    }
+    return true;
+}
 } // namespace
 
 QString FormatExtrasHead(const QString& first, const QString& second) {
@@ -73,7 +96,7 @@ QString FormatExtrasHead(const QString& first, const QString& second) {
 
 ExtrasHead ParseExtrasHead(const QString& stored) {
     const QString head = VbTrim(stored.left(ExtrasHeadWidth));
-    if (head.contains(QStringLiteral("000,00000")) || head.size() != ExtrasHeadWidth)
+    if (beginsWithOldMatrix(head) || head.size() != ExtrasHeadWidth)
         return {};
     QString first = head.left(ExtrasTextWidth);
     QString second = head.mid(ExtrasTextWidth);

@@ -28,7 +28,10 @@ std::optional<int> SizeLimitFromBox(const QString& text);
 Result<QString> FormatSizeLimits(const SizeLimits& limits);
 
 // A value shorter than 10 characters counts as all zeros; a group that holds
-// no number reads as 0.
+// no number is nullopt, so that its box is left as it was.
+using SizeLimitPieces = std::array<std::optional<int>, 4>;
+SizeLimitPieces ReadSizeLimitPieces(const QString& stored);
+// The same with a group that holds no number read as 0.
 SizeLimits ParseSizeLimits(const QString& stored);
 
 // -------------------------------------------------------------- OpeningFlags
@@ -61,7 +64,10 @@ struct ExtrasHead {
 QString FormatExtrasHead(const QString& first, const QString& second);
 
 // Both texts empty unless the first 160 characters, trimmed, are exactly 160
-// characters long and are not an old matrix (they contain "000,00000").
+// characters long and are not an old matrix: a head that begins like a
+// series matrix ("000,00000,00", any digits with the commas in those
+// places) is the old default. A text that merely holds "000,00000"
+// somewhere is a text.
 ExtrasHead ParseExtrasHead(const QString& stored);
 
 // ------------------------------------------------------ Accounting figure

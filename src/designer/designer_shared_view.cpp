@@ -76,8 +76,10 @@ CanvasRedraw ShowSharedConstruction(QWidget* window, const SharedConstructionBox
     };
     show(boxes.description, content.description);
     show(boxes.code, content.code);
-    for (size_t i = 0; i < boxes.sizeLimits.size(); ++i)
-        show(boxes.sizeLimits[i], content.sizeLimits[i]);
+    for (size_t i = 0; i < boxes.sizeLimits.size(); ++i) {
+        if (content.sizeLimits[i])
+            show(boxes.sizeLimits[i], *content.sizeLimits[i]);
+    }
     show(boxes.extraText1, content.extraText1);
     show(boxes.extraText2, content.extraText2);
     for (size_t i = 0; i < boxes.figures.size(); ++i)

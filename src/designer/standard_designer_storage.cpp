@@ -100,9 +100,11 @@ StandardDesignerContent ReadSharedConstruction(const ConstructionRow& row, int i
     content.extraText1 = VbTrim(row.NumTxt1);
     content.extraText2 = VbTrim(row.NumTxt2);
     content.caption = OpenedConstructionCaption(id, content.description);
-    const SizeLimits limits = ParseSizeLimits(row.MinMaxKuf);
-    for (size_t i = 0; i < limits.size(); ++i)
-        content.sizeLimits[i] = QString::number(limits[i]);
+    const SizeLimitPieces limits = ReadSizeLimitPieces(row.MinMaxKuf);
+    for (size_t i = 0; i < limits.size(); ++i) {
+        if (limits[i])
+            content.sizeLimits[i] = QString::number(*limits[i]);
+    }
     content.figures = {AccountingFigureText(row.NumGen1.value_or(0)),
                        AccountingFigureText(row.NumGen2), AccountingFigureText(row.NumGen3)};
     const ExtrasHead head = ParseExtrasHead(row.Prosteta);

@@ -80,8 +80,10 @@ struct StandardDesignerContent {
     QString code;
     QString extraText1;
     QString extraText2;
-    std::array<QString, 3> figures;    // Text9(0..2)
-    std::array<QString, 4> sizeLimits; // Text5(0..3)
+    std::array<QString, 3> figures; // Text9(0..2)
+    // Text5(0..3); nullopt for a stored piece that holds no number, whose box
+    // is left as it was.
+    std::array<std::optional<QString>, 4> sizeLimits;
     QString profitMatrix;
     QString labourMatrix;
     QString freeText1;

@@ -2,6 +2,7 @@
 
 #include "shell/data_folder.h"
 #include "shell/vb_text.h"
+#include "special/special_designer_picture.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -25,6 +26,15 @@ QString PastedPictureFilePath(const QString& dataPath, int id) {
                                    QStringLiteral("/own_%1.bmp").arg(id, 6, 10, QChar(u'0')));
 }
 
+std::optional<int> PastedPictureId(const QString& path) {
+    static const QRegularExpression name(QStringLiteral("(?:^|[/\\\\])own_(\\d{6})\\.bmp$"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = name.match(VbTrim(path));
+    if (!match.hasMatch())
+        return std::nullopt;
+    return match.captured(1).toInt();
+}
+
 std::optional<OtherPriceBoxes> StoredOtherPriceBoxes(const QString& stored) {
     if (stored.mid(PricesPartWidth, 2) != PricesEnd && !allGroupsAreDigits(stored))
         return std::nullopt;
@@ -40,6 +50,26 @@ QString KeepPriceListRecords(const QString& designerPrices, const QString& store
         kept += m.captured();
     return kept;
 }
+
+namespace {
+// The picture a save writes into the row's own file: the pasted one, or for
+// a row that names another construction's file, that file's picture (or,
+// when it cannot be read, what the box shows).
+std::optional<QImage> ownPictureToWrite(const QString& path, int id, const OwnPictureSave& own,
+                                        const QString& dataPath) {
+    if (own.pasted)
+        return own.pasted;
+    const std::optional<int> named = PastedPictureId(path);
+    if (!named || *named == id)
+        return std::nullopt;
+    const QString source = ResolveOwnPicturePath(path, dataPath);
+    if (!source.isEmpty()) {
+        if (auto read = ReadOwnPicture(source))
+            return *read;
+    }
+    return own.shown;
+}
+} // namespace
 
 SpecialConstructionContent ReadSpecialConstruction(const ConstructionRow& row, int id) {
     SpecialConstructionContent content;
@@ -67,7 +97,7 @@ Result<ConstructionRow> MakeSpecialConstructionRow(const SpecialDesignerInput& i
 
 std::variant<StoredSpecialConstruction, SaveFailure>
 StoreSpecialConstruction(const Database& db, std::optional<int> openedId, ConstructionRow row,
-                         bool pastedPicture, const QString& dataPath) {
+                         const OwnPictureSave& own, const QString& dataPath) {
     const auto failed = [](const Error& error) {
         return SaveFailure{SaveFailureKind::Database, error.message};
     };
@@ -75,6 +105,7 @@ StoreSpecialConstruction(const Database& db, std::optional<int> openedId, Constr
     if (!transaction)
         return failed(transaction.error());
     int id = 0;
+    std::optional<QImage> picture;
     if (openedId) {
         id = *openedId;
         auto stored =
@@ -87,7 +118,8 @@ StoreSpecialConstruction(const Database& db, std::optional<int> openedId, Constr
         const QVariant& old = (**stored)[0];
         row.AlloiTimos = KeepPriceListRecords(row.AlloiTimos.value_or(QString()),
                                               old.isNull() ? QString() : old.toString());
-        if (pastedPicture)
+        picture = ownPictureToWrite(row.NewKerdos, id, own, dataPath);
+        if (picture)
             row.NewKerdos = PastedPictureFilePath(dataPath, id);
         if (auto changed = UpdateConstructionRowInTransaction(db, id, row); !changed)
             return failed(changed.error());
@@ -96,13 +128,18 @@ StoreSpecialConstruction(const Database& db, std::optional<int> openedId, Constr
         if (!added)
             return failed(added.error());
         id = *added;
-        if (pastedPicture) {
+        picture = ownPictureToWrite(row.NewKerdos, id, own, dataPath);
+        if (picture) {
             row.NewKerdos = PastedPictureFilePath(dataPath, id);
             auto named = db.execute(QStringLiteral("UPDATE Kufomata SET NewKerdos=? WHERE ID=?"),
                                     {row.NewKerdos, id});
             if (!named)
                 return failed(named.error());
         }
+    }
+    if (picture) {
+        if (auto written = SaveOwnPicture(*picture, row.NewKerdos); !written)
+            return failed(written.error());
     }
     if (auto committed = transaction->commit(); !committed)
         return failed(committed.error());

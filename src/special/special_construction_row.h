@@ -10,13 +10,19 @@
 //
 // A save is all or nothing: the row is written in one transaction (in open
 // mode exactly one row must change, and the price list's records behind
-// the other prices are read and kept inside that same transaction); the
-// pictures are written only after the commit.
+// the other prices are read and kept inside that same transaction). An own
+// picture that lives in a file of ours, named by the row's ID, is written
+// once the ID is known and before the commit, so that no committed row
+// names a file that was never written (a file left by a save that did not
+// commit is named by no committed row, and a save that comes to name it
+// writes it anew). The construction's bitmap is written only after the
+// commit.
 
 #include "designer/construction_row.h"
 #include "designer/standard_designer_storage.h"
 #include "special/other_prices.h"
 
+#include <QImage>
 #include <QString>
 #include <optional>
 #include <variant>
@@ -28,6 +34,9 @@ inline constexpr int ShortestOwnPicturePath = 3;
 
 // Where a pasted own picture is written: "<dataPath>/Vantrakuf/own_000042.bmp".
 QString PastedPictureFilePath(const QString& dataPath, int id);
+// The ID in the name of such a file, whatever folder the path names it in;
+// nullopt for any other path.
+std::optional<int> PastedPictureId(const QString& path);
 
 // The other prices of a stored value, only where they are prices: the
 // value's characters 109-110 are "~~" or all 18 groups are digits. A value
@@ -54,14 +63,23 @@ SpecialConstructionContent ReadSpecialConstruction(const ConstructionRow& row, i
 // What the window holds when it saves, besides the shared input.
 struct SpecialDesignerInput {
     StandardDesignerInput shared;
-    // The own picture's path, or "-" for a drawn construction.
+    // The own picture's path, or "-" for a drawn construction; set by the
+    // store for a picture it writes.
     QString picturePath;
-    bool pastedPicture = false; // the path is the pasted picture's, set by the store
-    QString profileList;        // Ergatora
-    QString extras;             // Prosteta: free texts, accessories, hardware
-    QString otherPrices;        // the 110 characters of AlloiTimos
+    QString profileList; // Ergatora
+    QString extras;      // Prosteta: free texts, accessories, hardware
+    QString otherPrices; // the 110 characters of AlloiTimos
 };
 Result<ConstructionRow> MakeSpecialConstructionRow(const SpecialDesignerInput& input);
+
+// The own picture a save may have to write into a file of its own.
+struct OwnPictureSave {
+    // A pasted picture, whole: always written, named by the row's ID.
+    std::optional<QImage> pasted;
+    // What the own-picture box shows: the picture of a file of another
+    // construction (a clone's) when that file cannot be read.
+    std::optional<QImage> shown;
+};
 
 struct StoredSpecialConstruction {
     int id = 0;
@@ -69,9 +87,10 @@ struct StoredSpecialConstruction {
 };
 
 // Adds the row (no opened ID, also for a clone: the other prices alone) or
-// rewrites the opened one, keeping the price list's records. With
-// pastedPicture the row stores the path of the pasted picture's own file,
-// named by its ID, in the same transaction.
+// rewrites the opened one, keeping the price list's records. A pasted
+// picture, or the picture of a pasted file named by another ID (a clone's
+// original), is written into the file named by the row's ID, whose path the
+// row stores; a failed write stores nothing.
 std::variant<StoredSpecialConstruction, SaveFailure>
 StoreSpecialConstruction(const Database& db, std::optional<int> openedId, ConstructionRow row,
-                         bool pastedPicture, const QString& dataPath);
+                         const OwnPictureSave& own, const QString& dataPath);

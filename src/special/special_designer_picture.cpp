@@ -24,14 +24,29 @@ PictureFit FitPicture(double width, double height, double boxWidth, double boxHe
     return {side(width * boxHeight, height), boxHeight};
 }
 
+namespace {
+// A path such as C:\pics\door.bmp names a file of a Windows system, wherever
+// it is read.
+bool hasDriveLetter(const QString& path) {
+    return path.size() >= 2 && path.at(1) == u':' && path.at(0).isLetter();
+}
+} // namespace
+
 QString ResolveOwnPicturePath(const QString& stored, const QString& dataPath) {
     if (stored.isEmpty())
         return {};
-    if (QFileInfo(stored).isFile())
-        return stored;
-    QString name = stored;
-    name.replace(u'\\', u'/');
-    name = name.section(u'/', -1);
+    QString path = stored;
+    path.replace(u'\\', u'/');
+    const bool absolute = QDir::isAbsolutePath(path) || hasDriveLetter(path);
+    if (absolute) {
+        if (QFileInfo(stored).isFile())
+            return stored;
+    } else {
+        const QString inData = QDir::cleanPath(QDir(dataPath).filePath(path));
+        if (QFileInfo(inData).isFile())
+            return inData;
+    }
+    const QString name = path.section(u'/', -1);
     if (name.isEmpty())
         return {};
     return FindFileIgnoringCase(QDir(dataPath).filePath(PictureFolder), name);

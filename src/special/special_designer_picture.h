@@ -35,9 +35,10 @@ PictureFit FitPicture(double width, double height, double boxWidth, double boxHe
                       PictureSource source);
 
 // The picture file a stored own-picture path names: the path itself when it
-// exists; for a path written on another system (a drive letter and "\"
-// separators) its file name under dataPath's "Vantrakuf". Empty when neither
-// exists.
+// exists, a relative path taken inside dataPath (never the program's working
+// folder); otherwise, as for a path written on another system (a drive
+// letter and "\" separators), its file name under dataPath's "Vantrakuf".
+// Empty when none exists.
 QString ResolveOwnPicturePath(const QString& stored, const QString& dataPath);
 
 // A picture file read whole; an error naming the file when it is missing or

@@ -24,16 +24,23 @@
 #include <QRadioButton>
 
 namespace {
-void warn(QWidget* window, const QString& text) {
-    MessageRequest request;
-    request.text = text;
-    request.title = Translate(QStringLiteral("Prosoxi"));
-    request.icon = MessageIcon::Exclamation;
-    ShowMessage(window, request);
-}
+// The company's two characters in the head of a cutting list.
+constexpr int HeadCompanyStart = VariantCount * VariantNameWidth;
+constexpr int HeadCompanyWidth = 2;
+// Marks the company entry that stands for a stored company the list does
+// not offer.
+constexpr int KeptCompanyRole = Qt::UserRole + 1;
 } // namespace
 
+void Form8::tell(const QString& text) {
+    if (loadNotices_)
+        loadNotices_->append(text);
+    else
+        ShowWarning(this, text);
+}
+
 void Form8::showSpecialColumns(const SpecialConstructionContent& content, int id) {
+    loadNotices_.emplace();
     const CanvasRedraw redraw =
         ShowSharedConstruction(this, sharedBoxes(), {Frame3, Image2, Command8[0]}, Editor,
                                content.shared, id, mailbox_.CategoryCode());
@@ -44,7 +51,7 @@ void Form8::showSpecialColumns(const SpecialConstructionContent& content, int id
     for (int v = 0; v < VariantCount; ++v)
         Text10[v]->setText(profiles.variantNames[static_cast<size_t>(v)]);
     StringToProfiles(content.profileList);
-    SelectListByData(Combo7, profiles.company.value_or(0));
+    showHeadCompany(profiles, content.profileList);
 
     StringToAccessories(content.extras);
     StringToOtherPrices(content.otherPrices);
@@ -53,6 +60,32 @@ void Form8::showSpecialColumns(const SpecialConstructionContent& content, int id
     drawCanvas(redraw);
     ShowVariantColumns();
     Image5_Click(1);
+
+    // Told once the window shows the whole construction, in one message.
+    const QStringList notices = *loadNotices_;
+    loadNotices_.reset();
+    if (!notices.isEmpty())
+        ShowWarning(this, notices.join(QStringLiteral("\n\n")));
+}
+
+void Form8::showHeadCompany(const ProfileList& profiles, const QString& stored) {
+    keptHeadCompany_.reset();
+    const QString kept = stored.mid(HeadCompanyStart, HeadCompanyWidth);
+    const bool listed = profiles.company && Combo7->findData(*profiles.company) >= 0;
+    if (listed || !profiles.company || IsOldProfileListFormat(stored)) {
+        SelectListByData(Combo7, profiles.company.value_or(0));
+        return;
+    }
+    // Every profile key of the list still belongs to that company, and the
+    // list may be locked: the company is kept and shown as it is stored.
+    keptHeadCompany_ = kept;
+    Combo7->addItem(kept + QStringLiteral(" - ") +
+                        Translate(QStringLiteral("Mi diathesimi etaireia")),
+                    *profiles.company);
+    const int entry = Combo7->count() - 1;
+    Combo7->setItemData(entry, true, KeptCompanyRole);
+    Combo7->setCurrentIndex(entry);
+    tell(Translate(QStringLiteral("Etaireia kataskevis mi diathesimi")).arg(kept));
 }
 
 void Form8::showStoredOwnPicture(const QString& storedPath, int id) {
@@ -62,17 +95,25 @@ void Form8::showStoredOwnPicture(const QString& storedPath, int id) {
     Option2[1]->setChecked(true);
     Label9->setText(storedPath);
     const QString found = ResolveOwnPicturePath(storedPath, App().DataPath);
-    if (!found.isEmpty()) {
-        Label9->setText(HandedOverMark + found);
-        Command13_Click();
-        return;
+    QString notice;
+    if (found.isEmpty()) {
+        notice = Translate(QStringLiteral("Den vrethike i eikona")) + u'\n' + storedPath;
+    } else {
+        const Status shown = showOwnPictureFile(storedPath, found);
+        if (shown)
+            return;
+        notice =
+            Translate(QStringLiteral("Den diavastike i eikona")) + u'\n' + shown.errorMessage();
     }
     // The own picture stays chosen with its path, so that a save keeps the
-    // reference; the construction's last bitmap shows in its place.
+    // reference; the construction's last bitmap shows in its place, and a
+    // save of this row leaves it as it is.
     const QImage bitmap(ExistingConstructionPicture(App().DataPath, id));
-    if (!bitmap.isNull())
+    if (!bitmap.isNull()) {
         showOwnPicture(bitmap, PictureSource::File);
-    warn(this, Translate(QStringLiteral("Den vrethike i eikona")) + u'\n' + storedPath);
+        ownPictureShown_ = OwnPictureShown::StoredBitmap;
+    }
+    tell(notice);
 }
 
 SpecialDesignerInput Form8::specialInput() {
@@ -84,8 +125,9 @@ SpecialDesignerInput Form8::specialInput() {
     shared.extraText1 = Text3->text();
     shared.extraText2 = Text4->text();
     // The price list may store the first figure while the designer is open;
-    // only a figure the user typed here overwrites it.
-    if (Text9[0]->isModified())
+    // only a figure the user typed here overwrites it. A new row (a clone
+    // too) holds what the box shows.
+    if (Text9[0]->isModified() || Option1 == DesignerMode::New)
         shared.firstFigure = Text9[0]->text();
     for (size_t i = 0; i < Text5.size(); ++i)
         shared.sizeLimits[i] = Text5[i]->text();
@@ -100,7 +142,7 @@ SpecialDesignerInput Form8::specialInput() {
         Label9->setText(DrawnPicturePath);
         input.picturePath = DrawnPicturePath;
     } else if (PastedPicture) {
-        input.pastedPicture = true;
+        input.picturePath.clear();
     } else {
         input.picturePath = VbTrim(Label9->text());
     }
@@ -111,12 +153,26 @@ SpecialDesignerInput Form8::specialInput() {
     for (int v = 0; v < VariantCount; ++v)
         names[static_cast<size_t>(v)] = Text10[v]->text();
     const int company = Combo7->currentIndex() < 0 ? 0 : ItemDataAsId(Combo7->currentData());
-    if (company < 1 || company > MaxHeadCompany)
-        warn(this, Translate(QStringLiteral("Xoris etaireia")));
-    input.profileList = FormatProfileListHead(names, company) + ProfilesToString();
+    const bool keptCompany = keptHeadCompany_ && Combo7->currentData(KeptCompanyRole).toBool();
+    if (!keptCompany && (company < 1 || company > MaxHeadCompany))
+        ShowWarning(this, Translate(QStringLiteral("Xoris etaireia")));
+    QString head = FormatProfileListHead(names, company);
+    if (keptCompany)
+        head.replace(HeadCompanyStart, HeadCompanyWidth, *keptHeadCompany_);
+    input.profileList = head + ProfilesToString();
     input.extras = ExtrasString();
     input.otherPrices = OtherPricesToString();
     return input;
+}
+
+OwnPictureSave Form8::ownPictureSave() const {
+    OwnPictureSave own;
+    if (!Option2[1]->isChecked())
+        return own;
+    own.pasted = PastedPicture;
+    if (ownPictureShown_ != OwnPictureShown::Nothing)
+        own.shown = Picture5->Canvas().Image();
+    return own;
 }
 
 void Form8::Command10_Click() {
@@ -137,7 +193,7 @@ void Form8::Command10_Click() {
     wait.emplace();
     const auto notSaved = [this, &wait](const QString& key, const QString& detail) {
         wait.reset();
-        warn(this, Translate(key) + u'\n' + detail);
+        ShowWarning(this, Translate(key) + u'\n' + detail);
     };
 
     const SpecialDesignerInput input = specialInput();
@@ -153,7 +209,7 @@ void Form8::Command10_Click() {
     }
     const auto stored =
         StoreSpecialConstruction(App().MainConnection, adding ? std::nullopt : OpenedConstructionId,
-                                 *row, input.pastedPicture, App().DataPath);
+                                 *row, ownPictureSave(), App().DataPath);
     if (const auto* failure = std::get_if<SaveFailure>(&stored)) {
         notSaved(failure->kind == SaveFailureKind::RowGone
                      ? QStringLiteral("KataskeviDiagrafike")
@@ -167,15 +223,18 @@ void Form8::Command10_Click() {
     OpenedConstructionId = saved.id;
     CloneFlag = false;
     Label9->setText(saved.picturePath);
+    // Its file is written: a later paste replaces it.
+    PastedPicture.reset();
 
     Status picture;
-    if (input.pastedPicture && PastedPicture) {
-        picture = SaveOwnPicture(*PastedPicture, saved.picturePath);
-        PastedPicture.reset();
-    }
-    if (picture && !input.shared.pictureOnly) {
+    if (!input.shared.pictureOnly) {
         if (Option2[1]->isChecked()) {
-            picture = WriteConstructionPicture(Picture5->Canvas(), App().DataPath, saved.id);
+            // A blank box never replaces a bitmap, nor is the stored bitmap
+            // shown in place of a lost picture written over itself.
+            const bool shown = ownPictureShown_ == OwnPictureShown::Chosen ||
+                               (ownPictureShown_ == OwnPictureShown::StoredBitmap && adding);
+            if (shown)
+                picture = WriteConstructionPicture(Picture5->Canvas(), App().DataPath, saved.id);
         } else {
             DrawFrame(Picture3, Editor.Model, App().Drawing);
             DrawConstruction(Picture3, Editor.Model, App().Drawing, App().DataPath);

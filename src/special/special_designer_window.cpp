@@ -32,15 +32,18 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <span>
@@ -66,6 +69,30 @@ void layOutColumns(FlexGrid* grid, const QList<GridColumn>& columns) {
         grid->setTextMatrix(0, c, columns[c].heading);
     }
 }
+
+// The own picture's path, shown whole when it fits and otherwise by its
+// start and its file name, which tell the user where it is and what it is;
+// the tooltip holds it whole.
+class PathLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setPen(palette().color(foregroundRole()));
+        const QRect area = contentsRect();
+        painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter,
+                         fontMetrics().elidedText(text(), Qt::ElideMiddle, area.width()));
+    }
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::ToolTip) {
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text(), this);
+            return true;
+        }
+        return QLabel::event(event);
+    }
+};
 
 void fillList(QComboBox* list, const QStringList& entries, int selected = 0) {
     const QSignalBlocker blocker(list);
@@ -311,10 +338,12 @@ void Form8::buildOwnPicturePanel(QFrame* panel) {
     Command22 = new QPushButton(QStringLiteral("Clipboard"), panel);
     layout->addWidget(Command13, 1, 0);
     layout->addWidget(Command22, 1, 1);
-    Label9 = new QLabel(QString(NoOwnPictureCaption), panel);
+    Label9 = new PathLabel(QString(NoOwnPictureCaption), panel);
     Label9->setFont(QFont(QStringLiteral("Courier New")));
-    Label9->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    layout->addWidget(Label9, 2, 0, 1, 2);
+    // As wide as the drawing it stands for, whatever the path: a long path
+    // must not widen the tab.
+    Label9->setFixedWidth(TwipsToPixels(CanvasTwipsAtLoad));
+    layout->addWidget(Label9, 2, 0, 1, 3);
     layout->setRowStretch(3, 1);
     layout->setColumnStretch(2, 1);
     connect(Command13, &QPushButton::clicked, this, [this] { Command13_Click(); });
@@ -653,15 +682,30 @@ void Form8::showOwnPicture(const QImage& picture, PictureSource source) {
     ImageCanvas& canvas = Picture5->Canvas();
     canvas.Cls();
     canvas.PaintPicture(box, 0, 0, PixelsToTwips(box.width()), PixelsToTwips(box.height()));
+    ownPictureShown_ = OwnPictureShown::Chosen;
     Picture5->Refresh();
     showThumbnail();
 }
 
+Status Form8::showOwnPictureFile(const QString& path, const QString& readFrom) {
+    Result<QImage> picture = ReadOwnPicture(readFrom);
+    if (!picture)
+        return picture.error();
+    Label9->setText(path);
+    PastedPicture.reset();
+    showOwnPicture(*picture, PictureSource::File);
+    return {};
+}
+
 void Form8::Command13_Click() {
     const QString before = Label9->text();
+    const bool handedOver = before.startsWith(HandedOverMark);
     QString path;
-    if (before.startsWith(HandedOverMark)) {
+    QString readFrom;
+    if (handedOver) {
         path = before.mid(1);
+        const QString found = ResolveOwnPicturePath(path, App().DataPath);
+        readFrom = found.isEmpty() ? path : found;
     } else {
         OpenFileRequest request;
         request.title = QStringLiteral("Search picture");
@@ -671,23 +715,19 @@ void Form8::Command13_Click() {
         if (!chosen || VbTrim(*chosen).isEmpty())
             return;
         path = VbTrim(*chosen);
+        readFrom = path;
     }
-    Result<QImage> picture = ReadOwnPicture(path);
-    if (!picture) {
+    if (const Status shown = showOwnPictureFile(path, readFrom); !shown) {
         // A path whose picture is not shown must not be stored; a handed-over
         // one stays a plain path, never a "^" that a save would store.
-        Label9->setText(before.startsWith(HandedOverMark) ? before.mid(1) : before);
-        ShowWarning(this, Translate(QStringLiteral("Adynati anagnosi eikonas")) + u'\n' +
-                              picture.errorMessage());
-        return;
+        Label9->setText(handedOver ? path : before);
+        tell(Translate(QStringLiteral("Adynati anagnosi eikonas")) + u'\n' + shown.errorMessage());
     }
-    Label9->setText(path);
-    PastedPicture.reset();
-    showOwnPicture(*picture, PictureSource::File);
 }
 
 void Form8::Command22_Click() {
     Picture5->Canvas().Cls();
+    ownPictureShown_ = OwnPictureShown::Nothing;
     const QImage pasted = QGuiApplication::clipboard()->image();
     if (pasted.isNull()) {
         PastedPicture.reset();

@@ -276,8 +276,17 @@ private:
     void SetupDesigner();
     void LoadConstruction();
     void showSpecialColumns(const SpecialConstructionContent& content, int id);
+    void showHeadCompany(const ProfileList& profiles, const QString& stored);
     void showStoredOwnPicture(const QString& storedPath, int id);
+    // Shows the picture of a file, read from readFrom, and takes path as the
+    // own picture's path; an error, with nothing changed, when it cannot be
+    // read.
+    Status showOwnPictureFile(const QString& path, const QString& readFrom);
+    // A warning, held while the load fills the window and told once it is
+    // filled.
+    void tell(const QString& text);
     SpecialDesignerInput specialInput();
+    OwnPictureSave ownPictureSave() const;
     SharedConstructionBoxes sharedBoxes() const;
     void buildControls();
     void buildDrawingPage(QWidget* page);
@@ -303,6 +312,17 @@ private:
     void hideCellEditor();
 
     CatalogueMailbox& mailbox_;
+    // The warnings of a load in progress.
+    std::optional<QStringList> loadNotices_;
+    // The two characters of a stored cutting list's company that the company
+    // list does not offer: its entry in Combo7 stands for them, and a save
+    // writes them back while that entry is chosen.
+    std::optional<QString> keptHeadCompany_;
+    // What Picture5 holds: nothing, a picture chosen or pasted here, or the
+    // construction's stored bitmap in place of an own picture that could not
+    // be shown (which a save of the same row leaves as it is).
+    enum class OwnPictureShown { Nothing, Chosen, StoredBitmap };
+    OwnPictureShown ownPictureShown_ = OwnPictureShown::Nothing;
     // txEdi2's typing rules: the "/" column, a variant value.
     std::array<QValidator*, 2> accessoryValidators_{};
     QLabel* accountingLabel_ = nullptr;

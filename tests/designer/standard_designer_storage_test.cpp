@@ -104,11 +104,11 @@ TEST(StandardDesignerStorage, ReadingARowGivesTheBoxesTheirTexts) {
     row.MinMaxKuf = QStringLiteral("0600080012002400");
     row.NumGen1 = 7.25;
     row.NewKerdos = QStringLiteral("short");
-    row.Prosteta = QString(160, u'0').replace(0, 9, QStringLiteral("000,00000"));
+    row.Prosteta = QStringLiteral("000,00000,00").repeated(14).left(160); // an old matrix
     const StandardDesignerContent content = ReadStandardConstruction(row, 42);
     EXPECT_EQ(content.caption, QStringLiteral("Μεταβολή κατασκευής: [000042] Door"));
-    EXPECT_EQ(content.sizeLimits,
-              (std::array<QString, 4>{QStringLiteral("600"), QStringLiteral("800"),
+    EXPECT_EQ(content.sizeLimits, (std::array<std::optional<QString>, 4>{
+                                      QStringLiteral("600"), QStringLiteral("800"),
                                       QStringLiteral("1200"), QStringLiteral("2400")}));
     EXPECT_EQ(content.figures[0], QStringLiteral("7,25"));
     EXPECT_EQ(content.profitMatrix, DefaultSeriesMatrix());

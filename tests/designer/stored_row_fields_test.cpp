@@ -28,6 +28,14 @@ TEST(StoredSizeLimits, ReadingShowsTheGroupsAndTakesShortValuesAsZeros) {
     EXPECT_EQ(ParseSizeLimits(*FormatSizeLimits(limits)), limits);
 }
 
+TEST(StoredSizeLimits, APieceWithoutANumberHasNoValueToShow) {
+    EXPECT_EQ(ReadSizeLimitPieces(QStringLiteral("0400xx00-2001200")),
+              (SizeLimitPieces{400, std::nullopt, -200, 1200}));
+    EXPECT_EQ(ReadSizeLimitPieces(QStringLiteral("06000700009")),
+              (SizeLimitPieces{600, 700, 9, std::nullopt}));
+    EXPECT_EQ(ReadSizeLimitPieces(QStringLiteral("123")), (SizeLimitPieces{0, 0, 0, 0}));
+}
+
 TEST(StoredOpeningFlags, Flag0101SetsCells1And3) {
     ConstructionModel model;
     for (auto& cell : model.CellTable)
@@ -74,11 +82,27 @@ TEST(StoredExtrasHead, LongerTextsAreCutToTheirFields) {
 TEST(StoredExtrasHead, OldMatrixOrShortValueLoadsBothTextsEmpty) {
     const QString valid = FormatExtrasHead(QStringLiteral("A"), QStringLiteral("B"));
     EXPECT_EQ(ParseExtrasHead(QStringLiteral("000,00000,00").repeated(20)), ExtrasHead{});
-    EXPECT_EQ(ParseExtrasHead(QStringLiteral("X000,00000") + valid.mid(10)), ExtrasHead{});
+    EXPECT_EQ(ParseExtrasHead(QStringLiteral("012,50000,00") + valid.mid(12)), ExtrasHead{});
     EXPECT_EQ(ParseExtrasHead(valid.left(159)), ExtrasHead{});
     EXPECT_EQ(ParseExtrasHead(QString()), ExtrasHead{});
     // Trimmed first: a head that loses a blank is no longer 160 characters.
     EXPECT_EQ(ParseExtrasHead(QStringLiteral(" ") + valid.left(159)), ExtrasHead{});
+}
+
+TEST(StoredExtrasHead, AFigureWithinATextIsNoOldMatrix) {
+    const struct {
+        const char* first;
+        const char* second;
+    } cases[] = {
+        {"Net 1000,00000 each", "000,00000"},
+        {"000,00000", ""},
+        {"000,00000,0x", "B"},
+        {"1000,00000,00", "B"},
+    };
+    for (const auto& c : cases) {
+        const ExtrasHead texts{QString::fromUtf8(c.first), QString::fromUtf8(c.second)};
+        EXPECT_EQ(ParseExtrasHead(FormatExtrasHead(texts.first, texts.second)), texts) << c.first;
+    }
 }
 
 TEST(StoredAccountingFigure, BoxTextIsASinglePrecisionFigureShownBackInItsShortestText) {

@@ -60,7 +60,8 @@ TEST(SpecialRowReader, EachColumnIsReadOnItsOwn) {
     row.AlloiTimos = prices(3);
     const SpecialConstructionContent content = ReadSpecialConstruction(row, 42);
     EXPECT_EQ(content.shared.description, QStringLiteral("Gate"));
-    EXPECT_EQ(content.shared.sizeLimits, (std::array<QString, 4>{"400", "600", "2400", "2600"}));
+    EXPECT_EQ(content.shared.sizeLimits,
+              (std::array<std::optional<QString>, 4>{"400", "600", "2400", "2600"}));
     EXPECT_EQ(content.shared.openingFlags, QStringLiteral("0100"));
     EXPECT_TRUE(content.shared.freeText1.isEmpty());
     EXPECT_EQ(content.extras.size(), 570);
@@ -72,7 +73,7 @@ TEST(SpecialRowReader, EachColumnIsReadOnItsOwn) {
     row.AlloiTimos.reset();
     row.NewKerdos = QStringLiteral("C:\\pics\\gate.jpg");
     const SpecialConstructionContent other = ReadSpecialConstruction(row, 42);
-    EXPECT_EQ(other.shared.sizeLimits, (std::array<QString, 4>{"0", "0", "0", "0"}));
+    EXPECT_EQ(other.shared.sizeLimits, (std::array<std::optional<QString>, 4>{"0", "0", "0", "0"}));
     EXPECT_TRUE(other.otherPrices.isEmpty());
     EXPECT_EQ(other.picturePath, QStringLiteral("C:\\pics\\gate.jpg"));
 }
@@ -100,11 +101,11 @@ protected:
         return (**r)[0];
     }
     const Database& db() const { return App().MainConnection; }
-    std::variant<StoredSpecialConstruction, SaveFailure> store(std::optional<int> id,
-                                                               const SpecialDesignerInput& in) {
+    std::variant<StoredSpecialConstruction, SaveFailure>
+    store(std::optional<int> id, const SpecialDesignerInput& in, const OwnPictureSave& own = {}) {
         auto row = MakeSpecialConstructionRow(in);
         EXPECT_TRUE(row);
-        return StoreSpecialConstruction(db(), id, *row, in.pastedPicture, folder.dataPath());
+        return StoreSpecialConstruction(db(), id, *row, own, folder.dataPath());
     }
 
     TempDataFolder folder;
@@ -148,14 +149,17 @@ TEST_F(SpecialRowStore, ARowDeletedMeanwhileIsReportedAndNeverAddedAgain) {
 
 TEST_F(SpecialRowStore, APastedPictureIsStoredUnderItsOwnNameByTheNewId) {
     SpecialDesignerInput in = input();
-    in.pastedPicture = true;
-    in.picturePath = QStringLiteral("-");
-    const auto stored = std::get<StoredSpecialConstruction>(store(std::nullopt, in));
+    in.picturePath.clear();
+    OwnPictureSave own;
+    own.pasted = QImage(30, 20, QImage::Format_RGB32);
+    own.pasted->fill(Qt::darkCyan);
+    const auto stored = std::get<StoredSpecialConstruction>(store(std::nullopt, in, own));
     const QString expected = PastedPictureFilePath(folder.dataPath(), stored.id);
     EXPECT_TRUE(expected.endsWith(
         QStringLiteral("/Vantrakuf/own_%1.bmp").arg(stored.id, 6, 10, QChar(u'0'))));
     EXPECT_EQ(stored.picturePath, expected);
     EXPECT_EQ(column(stored.id, QStringLiteral("NewKerdos"))->toString(), expected);
+    EXPECT_EQ(QImage(expected).size(), QSize(30, 20));
 }
 
 } // namespace

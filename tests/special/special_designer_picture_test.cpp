@@ -2,6 +2,7 @@
 #include "fake_catalogue_mailbox.h"
 #include "fake_file_dialogs.h"
 #include "fake_message_boxes.h"
+#include "special/special_construction_row.h"
 #include "special/special_designer_picture.h"
 #include "special/special_designer_window.h"
 #include "temp_data_folder.h"
@@ -66,6 +67,28 @@ TEST(OwnPicturePath, APathOfAnotherSystemIsFoundByItsNameUnderThePictureFolder) 
     EXPECT_EQ(ResolveOwnPicturePath(QStringLiteral("C:\\pics\\door.bmp"), data.path()), here);
     EXPECT_TRUE(ResolveOwnPicturePath(QStringLiteral("C:\\pics\\gone.bmp"), data.path()).isEmpty());
     EXPECT_TRUE(ResolveOwnPicturePath(QString(), data.path()).isEmpty());
+    // A relative path is taken inside the data folder, whatever its separators.
+    QImage(4, 4, QImage::Format_RGB32).save(data.filePath(QStringLiteral("porch.bmp")));
+    EXPECT_EQ(ResolveOwnPicturePath(QStringLiteral("porch.bmp"), data.path()),
+              data.filePath(QStringLiteral("porch.bmp")));
+    EXPECT_EQ(ResolveOwnPicturePath(QStringLiteral("Vantrakuf\\Door.BMP"), data.path()), here);
+}
+
+TEST(OwnPicturePath, OnlyAPastedPicturesOwnFileNamesAnId) {
+    const struct {
+        const char* path;
+        std::optional<int> id;
+    } cases[] = {
+        {"/data/Vantrakuf/own_000042.bmp", 42},
+        {"C:\\shop\\Vantrakuf\\OWN_000007.BMP", 7},
+        {"own_000042.bmp", 42},
+        {"/data/Vantrakuf/000042.BMP", std::nullopt},
+        {"/data/Vantrakuf/my_own_000042.bmp", std::nullopt},
+        {"/data/Vantrakuf/own_42.bmp", std::nullopt},
+        {"-", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PastedPictureId(QString::fromLatin1(c.path)), c.id) << c.path;
 }
 
 class OwnPicture : public ::testing::Test {

@@ -1,0 +1,379 @@
+// What a special construction stores is kept when the designer cannot show
+// it as stored, walked as a user reaches it: the main window, the catalogue's
+// special category, a construction's picture cell, "open" or "new", and the
+// designer's own buttons and boxes.
+
+#include "catalogue/catalogue_cell_delegate.h"
+#include "catalogue/catalogue_window.h"
+#include "controls/xp_button.h"
+#include "designer/standard_designer_window.h"
+#include "drawing/canvas_widget.h"
+#include "fake_message_boxes.h"
+#include "shell/app_state.h"
+#include "shell/main_window.h"
+#include "special/cutting_list.h"
+#include "special/special_designer_window.h"
+#include "synthetic_input.h"
+#include "temp_data_folder.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+const QString OneCell = QStringLiteral("******00:01,01=08X08");
+
+void settle() {
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+    }
+}
+
+void click(QWidget* button) {
+    const QPoint middle = button->rect().center();
+    MouseMove(button, middle);
+    MouseClick(button, middle);
+    settle();
+}
+
+void type(QLineEdit* box, const QString& text) {
+    box->setFocus();
+    box->selectAll();
+    KeyClick(box, Qt::Key_Backspace);
+    KeyClicks(box, text);
+}
+
+QImage filled(QSize size, QColor colour) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+QByteArray bytesOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class KeptConstruction : public ::testing::Test {
+protected:
+    void SetUp() override {
+        data.app().LanguageIndex = 2; // English
+        data.app().TranslationCache.clear();
+        main = std::make_unique<MDIForm1>();
+        main->show();
+        settle();
+    }
+    void TearDown() override {
+        for (QWidget* open : {static_cast<QWidget*>(special()), static_cast<QWidget*>(standard())})
+            if (open)
+                open->close();
+        settle();
+    }
+
+    Form3* catalogue() { return main->Catalogue; }
+    Form8* special() { return main->MdiArea->findChild<Form8*>(); }
+    Form1* standard() { return main->MdiArea->findChild<Form1*>(); }
+
+    // Standard category 0..20, or special category k as 50 + k.
+    void chooseCategory(int category) {
+        if (category >= 50) {
+            click(catalogue()->Option1[6]);
+            click(catalogue()->Option2[static_cast<size_t>(category - 50)]);
+        } else {
+            click(catalogue()->Option1[static_cast<size_t>(category)]);
+        }
+    }
+
+    // The construction's picture cell in its category, then "open".
+    void open(int id, int category = 54) {
+        chooseCategory(category);
+        QTableWidget* grid = catalogue()->MSFlexGrid1;
+        QTableWidgetItem* cell = nullptr;
+        for (int r = 0; r < grid->rowCount() && !cell; ++r)
+            for (int c = 0; c < grid->columnCount() && !cell; ++c)
+                if (QTableWidgetItem* item = grid->item(r, c);
+                    item && item->data(CatalogueCellDelegate::IdRole).toInt() == id)
+                    cell = item;
+        ASSERT_NE(cell, nullptr) << "construction " << id << " is not in the catalogue";
+        grid->scrollToItem(cell);
+        MouseClick(grid->viewport(), grid->visualItemRect(cell).center());
+        ASSERT_EQ(catalogue()->SelectedConstructionId, id);
+        click(catalogue()->Command2);
+    }
+
+    void openNew(int category = 54) {
+        chooseCategory(category);
+        click(catalogue()->Command1);
+    }
+
+    int insert(const QString& columns, const std::vector<QVariant>& values) {
+        QStringList marks;
+        for (size_t i = 0; i < values.size(); ++i)
+            marks << QStringLiteral("?");
+        auto added = data.app().MainConnection.execute(
+            QStringLiteral("INSERT INTO Kufomata (%1) VALUES (%2)").arg(columns, marks.join(u',')),
+            values);
+        EXPECT_TRUE(added.ok()) << added.errorMessage().toStdString();
+        return static_cast<int>(data.app().MainConnection.lastInsertId());
+    }
+    // A drawn special construction of category 54.
+    int insertSpecial(const QString& ergatora = QString(), const QString& newKerdos = "-",
+                      double numGen1 = 0) {
+        return insert(QStringLiteral("Katigoria, Perigrafi, Korbel, fores, MinMaxKuf, Ergatora, "
+                                     "NewKerdos, NumGen1"),
+                      {54, QStringLiteral("Garden gate"), OneCell, QStringLiteral("0"),
+                       QStringLiteral("0400050016002400"), ergatora, newKerdos, numGen1});
+    }
+
+    QVariant column(int id, const char* name) {
+        auto r = data.app().MainConnection.selectFirst(
+            QStringLiteral("SELECT %1 FROM Kufomata WHERE ID=?").arg(QLatin1String(name)), {id});
+        return r && r->has_value() ? (**r)[0] : QVariant();
+    }
+    int lastId() {
+        return data.app()
+            .MainConnection.selectFirst(QStringLiteral("SELECT MAX(ID) FROM Kufomata"))
+            .value()
+            ->at(0)
+            .toInt();
+    }
+    QString pictureFolder() const { return data.dataPath() + QStringLiteral("/Vantrakuf"); }
+    QString bitmap(int id) const {
+        return pictureFolder() + QStringLiteral("/%1.BMP").arg(id, 6, 10, QChar(u'0'));
+    }
+    QString ownFile(int id) const {
+        return pictureFolder() + QStringLiteral("/own_%1.bmp").arg(id, 6, 10, QChar(u'0'));
+    }
+    QColor shownAt(int x, int y) { return special()->Picture5->Canvas().Image().pixelColor(x, y); }
+
+    // The own picture chosen, then the clipboard's picture pasted.
+    void pasteOwnPicture(const QImage& picture) {
+        click(special()->Option2[1]);
+        QGuiApplication::clipboard()->setImage(picture);
+        click(special()->Command22);
+    }
+
+    TempDataFolder data;
+    FakeMessageBoxes boxes;
+    std::unique_ptr<MDIForm1> main;
+};
+
+TEST_F(KeptConstruction, ACompanyTheListDoesNotOfferIsToldOnceAndSavedBack) {
+    // Company 2 of the example suppliers, with one profile of its series 1.
+    VariantNames names;
+    names[0] = QStringLiteral("Basic");
+    names[1] = QStringLiteral("Wide");
+    ProfileRow row;
+    row.key = QStringLiteral("000031-01");
+    row.profile = QStringLiteral("Sash");
+    row.lengthCode = QStringLiteral("000000000.000045.0090.001");
+    const QString ergatora = FormatProfileListHead(names, 2) + FormatProfileRow(row);
+    const struct {
+        const char* name;
+        const char* supplierChange;
+    } cases[] = {
+        {"switched off", "UPDATE ETAIRIES_PROFIL SET Enable=0 WHERE ID=2"},
+        // Last: the companies can no longer be read at all.
+        {"supplier table unreadable", "ALTER TABLE ETAIRIES_PROFIL RENAME TO Gone"},
+    };
+    for (const auto& c : cases) {
+        const int id = insertSpecial(ergatora);
+        ASSERT_TRUE(data.app().SupplierConnection.execute(QString::fromLatin1(c.supplierChange)));
+        boxes.shown.clear();
+
+        open(id);
+        Form8* w = special();
+        ASSERT_NE(w, nullptr) << c.name;
+        const auto told = std::count_if(boxes.shown.begin(), boxes.shown.end(), [](auto& box) {
+            return box.text.contains(QStringLiteral("company 02"));
+        });
+        EXPECT_EQ(told, 1) << c.name;
+        EXPECT_TRUE(w->Combo7->currentText().startsWith(QStringLiteral("02"))) << c.name;
+        EXPECT_FALSE(w->Combo7->isEnabled()) << c.name; // the list has a row
+
+        const size_t beforeSave = boxes.shown.size();
+        type(w->Text2, QStringLiteral("GG-7"));
+        click(w->Command10);
+        EXPECT_EQ(special(), nullptr) << c.name;
+        EXPECT_EQ(boxes.shown.size(), beforeSave) << c.name; // nothing more at the save
+        EXPECT_EQ(column(id, "Kodekf").toString(), QStringLiteral("GG-7")) << c.name;
+        EXPECT_EQ(column(id, "Ergatora").toString(), ergatora) << c.name;
+    }
+}
+
+TEST_F(KeptConstruction, AnUnreadableOwnPictureShowsTheStoredBitmapWhichASaveLeavesAsItIs) {
+    const QString junk = pictureFolder() + QStringLiteral("/door.jpg");
+    QFile file(junk);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a picture");
+    file.close();
+    const int id = insertSpecial(QString(), junk);
+    ASSERT_TRUE(filled({150, 150}, Qt::darkCyan).save(bitmap(id), "BMP"));
+    const QByteArray stored = bytesOf(bitmap(id));
+
+    open(id);
+    Form8* w = special();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->Option2[1]->isChecked());
+    EXPECT_EQ(w->Label9->text(), junk);
+    EXPECT_EQ(shownAt(10, 10), QColor(Qt::darkCyan));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].text.contains(QStringLiteral("could not be read")));
+
+    type(w->Text2, QStringLiteral("GG-8"));
+    click(w->Command10);
+    EXPECT_EQ(special(), nullptr);
+    EXPECT_EQ(column(id, "Kodekf").toString(), QStringLiteral("GG-8"));
+    EXPECT_EQ(column(id, "NewKerdos").toString(), junk);
+    EXPECT_EQ(bytesOf(bitmap(id)), stored);
+}
+
+TEST_F(KeptConstruction, ACloneHoldsTheFirstFigureAndACopyOfThePastedPictureOfItsOwn) {
+    const int id = insertSpecial(QString(), QStringLiteral("-"), 12.5);
+    open(id);
+    const QImage pasted = filled({90, 60}, Qt::darkCyan);
+    pasteOwnPicture(pasted);
+    click(special()->Command10);
+    ASSERT_EQ(special(), nullptr);
+    ASSERT_EQ(column(id, "NewKerdos").toString(), ownFile(id));
+    const QByteArray original = bytesOf(ownFile(id));
+
+    open(id);
+    ASSERT_NE(special(), nullptr);
+    EXPECT_EQ(special()->Text9[0]->text(), QStringLiteral("12,5"));
+    boxes.answer(MessageAnswer::Yes);
+    click(special()->Command18);
+    EXPECT_EQ(special(), nullptr);
+    const int copy = lastId();
+    ASSERT_GT(copy, id);
+    EXPECT_DOUBLE_EQ(column(copy, "NumGen1").toDouble(), 12.5);
+    EXPECT_EQ(column(copy, "NewKerdos").toString(), ownFile(copy));
+    EXPECT_EQ(QImage(ownFile(copy)).size(), pasted.size());
+    EXPECT_EQ(QImage(ownFile(copy)).pixelColor(5, 5), QColor(Qt::darkCyan));
+    EXPECT_TRUE(QFileInfo::exists(bitmap(copy)));
+    EXPECT_EQ(column(id, "NewKerdos").toString(), ownFile(id));
+    EXPECT_EQ(bytesOf(ownFile(id)), original);
+}
+
+TEST_F(KeptConstruction, APastedPictureWhoseFileWasNotWrittenIsWrittenByTheNextSave) {
+    const int id = insertSpecial();
+    open(id);
+    const QImage pasted = filled({80, 40}, Qt::darkMagenta);
+    pasteOwnPicture(pasted);
+    // Something in the way of the file: the write fails.
+    ASSERT_TRUE(QDir().mkpath(ownFile(id)));
+    click(special()->Command10);
+    ASSERT_NE(special(), nullptr);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].text.contains(QStringLiteral("was not saved")));
+    EXPECT_EQ(column(id, "NewKerdos").toString(), QStringLiteral("-"));
+    EXPECT_FALSE(QFileInfo::exists(bitmap(id)));
+
+    ASSERT_TRUE(QDir().rmdir(ownFile(id)));
+    click(special()->Command10);
+    EXPECT_EQ(special(), nullptr);
+    EXPECT_EQ(column(id, "NewKerdos").toString(), ownFile(id));
+    EXPECT_EQ(QImage(ownFile(id)).size(), pasted.size());
+    EXPECT_TRUE(QFileInfo::exists(bitmap(id)));
+}
+
+TEST_F(KeptConstruction, AFreeTextHoldingAFigureSurvivesAReopen) {
+    openNew();
+    Form8* w = special();
+    ASSERT_NE(w, nullptr);
+    type(w->Text1, QStringLiteral("Railing"));
+    type(w->Text6, QStringLiteral("Net 1000,00000 each"));
+    type(w->Text7, QStringLiteral("000,00000"));
+    click(w->Command10);
+    ASSERT_EQ(special(), nullptr);
+    const int id = lastId();
+
+    open(id);
+    ASSERT_NE(special(), nullptr);
+    EXPECT_EQ(special()->Text6->text(), QStringLiteral("Net 1000,00000 each"));
+    EXPECT_EQ(special()->Text7->text(), QStringLiteral("000,00000"));
+}
+
+TEST_F(KeptConstruction, ASizeLimitPieceWithoutANumberLeavesItsBoxInBothDesigners) {
+    const QString limits = QStringLiteral("0400xx0024002600");
+    const int special54 = insertSpecial();
+    ASSERT_TRUE(data.app().MainConnection.execute(
+        QStringLiteral("UPDATE Kufomata SET MinMaxKuf=? WHERE ID=?"), {limits, special54}));
+    const int standard1 =
+        insert(QStringLiteral("Katigoria, Perigrafi, Korbel, fores, MinMaxKuf"),
+               {1, QStringLiteral("Window"), OneCell, QStringLiteral("0"), limits});
+
+    open(special54);
+    ASSERT_NE(special(), nullptr);
+    const auto& boxesOf = special()->Text5;
+    EXPECT_EQ(boxesOf[0]->text(), QStringLiteral("400"));
+    EXPECT_EQ(boxesOf[1]->text(), QString());
+    EXPECT_EQ(boxesOf[2]->text(), QStringLiteral("2400"));
+    special()->close();
+    settle();
+
+    open(standard1, 1);
+    ASSERT_NE(standard(), nullptr);
+    EXPECT_EQ(standard()->Text5[0]->text(), QStringLiteral("400"));
+    EXPECT_EQ(standard()->Text5[1]->text(), QString());
+    EXPECT_EQ(standard()->Text5[3]->text(), QStringLiteral("2600"));
+}
+
+TEST_F(KeptConstruction, ARelativeOwnPicturePathIsReadInTheDataFolderAndStoredAsItWas) {
+    ASSERT_TRUE(filled({150, 150}, Qt::darkGreen).save(pictureFolder() + "/porch.bmp", "BMP"));
+    // The same name beside the program's working folder must not be taken.
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(QDir(elsewhere.path()).mkpath(QStringLiteral("Vantrakuf")));
+    ASSERT_TRUE(filled({150, 150}, Qt::red).save(elsewhere.filePath("Vantrakuf/porch.bmp"), "BMP"));
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(elsewhere.path()));
+    const QString relative = QStringLiteral("Vantrakuf\\porch.bmp");
+    const int id = insertSpecial(QString(), relative);
+
+    open(id);
+    Form8* w = special();
+    QDir::setCurrent(before);
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_TRUE(w->Option2[1]->isChecked());
+    EXPECT_EQ(shownAt(75, 75), QColor(Qt::darkGreen));
+    EXPECT_EQ(w->Label9->text(), relative);
+    click(w->Command10);
+    EXPECT_EQ(special(), nullptr);
+    EXPECT_EQ(column(id, "NewKerdos").toString(), relative);
+}
+
+TEST_F(KeptConstruction, ALongOwnPicturePathDoesNotWidenTheDrawingTab) {
+    openNew();
+    Form8* w = special();
+    ASSERT_NE(w, nullptr);
+    click(w->Option2[1]);
+    QWidget* tab = w->SSTab1->widget(0);
+    const int width = tab->sizeHint().width();
+    const int labelWidth = w->Label9->width();
+    w->Label9->setText(QStringLiteral("/home/shop/") + QString(300, u'x') +
+                       QStringLiteral("/gate.bmp"));
+    settle();
+    EXPECT_EQ(tab->sizeHint().width(), width);
+    EXPECT_EQ(w->Label9->width(), labelWidth);
+}
+
+} // namespace
