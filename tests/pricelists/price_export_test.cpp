@@ -1,10 +1,12 @@
 #include "pricelists/xlsx_workbook.h"
+#include "shell/number_text.h"
 #include "xlsx_reader.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -213,4 +215,100 @@ TEST(PriceExport, SheetNameIsMadeValidForAWorkbook) {
     EXPECT_EQ(ExportSheetName(QString(40, u'x')), QString(31, u'x'));
     EXPECT_EQ(ExportSheetName(QStringLiteral("'quoted'")), QStringLiteral("quoted"));
     EXPECT_EQ(ExportSheetName(QStringLiteral("[]:*?/\\")), QStringLiteral("Sheet1"));
+}
+
+// The sheet holds each number the grid shows, with the decimals it shows:
+// what a full decimal reader makes of the shown text and the digits after
+// its last mark. A price above 99,999 is shown, and so written, whole.
+TEST(PriceExport, EveryShownNumberIsWrittenAsTheDecimalItShows) {
+    const double prices[] = {123456.78, 100.5, 99.99, 120.05, 99999.99, 100000.01, 0.29, 1.1};
+    QTemporaryDir dir;
+    for (const int decimals : {0, 2}) {
+        SCOPED_TRACE(decimals);
+        // As a grid shows the prices with that many decimals, and a price
+        // above 99,999 whole.
+        PriceTable table = {{QString()}};
+        for (int c = 0; c < 4; ++c)
+            table[0].append(QString::number(1000 + 100 * c));
+        for (int r = 0; r < 2; ++r) {
+            QStringList& row = table.emplace_back(QStringList{QString::number(1000 + 100 * r)});
+            for (int c = 0; c < 4; ++c) {
+                const double price = prices[r * 4 + c];
+                row.append(FormatPattern(price, price > 99999 ? QStringLiteral("0")
+                                                              : DecimalsPattern(decimals)));
+            }
+        }
+        const QString path = PriceWorkbookPath(dir.path(), QStringLiteral("K1"));
+        ASSERT_TRUE(
+            WritePriceWorkbook(PlanPriceExport(table, "1", QString(), QString(), "S"), path).ok());
+        const XlsxReader book(path);
+        ASSERT_TRUE(book.ok());
+        for (int r = 0; r < table.size(); ++r) {
+            for (int c = 0; c < table[r].size(); ++c) {
+                if (r == 0 && c == 0)
+                    continue;
+                const QString& shown = table[r][c];
+                SCOPED_TRACE(shown.toStdString());
+                const std::optional<double> value = ParseDecimal(shown);
+                ASSERT_TRUE(value.has_value());
+                const qsizetype mark = shown.lastIndexOf(u',');
+                const QString format =
+                    mark < 0 ? QStringLiteral("0")
+                             : QStringLiteral("0.") + QString(shown.size() - mark - 1, u'0');
+                const XlsxCell cell = book.cell(QString(QChar(u'B' + c)) + QString::number(5 + r));
+                EXPECT_EQ(cell.type, QStringLiteral("n"));
+                EXPECT_EQ(cell.value, QString::asprintf("%.16G", *value));
+                EXPECT_EQ(cell.numberFormat, format);
+            }
+        }
+        EXPECT_EQ(book.cell(QStringLiteral("C6")).value, QStringLiteral("123457"));
+        EXPECT_EQ(book.cell(QStringLiteral("C6")).numberFormat, QStringLiteral("0"));
+        EXPECT_EQ(book.cell(QStringLiteral("D6")).value,
+                  decimals ? QStringLiteral("100.5") : QStringLiteral("101"));
+        EXPECT_EQ(book.cell(QStringLiteral("D6")).numberFormat, DecimalsPattern(decimals));
+        EXPECT_EQ(book.cell(QStringLiteral("E7")).value,
+                  decimals ? QStringLiteral("0.29") : QStringLiteral("0"));
+    }
+}
+
+// The shown texts are read digit by digit; the number must be the very
+// double a full decimal reader gives, and anything else is read as before.
+TEST(PriceExport, AShownNumberIsTheDoubleAFullReaderGives) {
+    QStringList texts = {"0,29",
+                         "0,1",
+                         "-0",
+                         "-0,50",
+                         "1234567,89",
+                         "0000123",
+                         "1.500",
+                         "1,005",
+                         "99999,99",
+                         "123457",
+                         "999999999999999",
+                         "5,",
+                         ",5",
+                         " 12,5 ",
+                         "1.5e3",
+                         "1.234,56",
+                         "n/a",
+                         "",
+                         "+3",
+                         "1,2,3",
+                         "1234567890123456"};
+    for (int cents = 0; cents < 100000; cents += 37)
+        texts.append(QStringLiteral("%1,%2").arg(cents / 100).arg(cents % 100, 2, 10, QChar(u'0')));
+    for (const QString& text : texts) {
+        SCOPED_TRACE(text.toStdString());
+        const std::optional<double> full = ParseDecimal(text);
+        const std::optional<ShownNumber> shown = ReadShownNumber(text);
+        ASSERT_EQ(shown.has_value(), full.has_value());
+        if (!full)
+            continue;
+        EXPECT_EQ(std::memcmp(&shown->Value, &*full, sizeof(double)), 0) << shown->Value;
+    }
+    EXPECT_EQ(ReadShownNumber(QStringLiteral("245,5"))->Decimals, 1);
+    EXPECT_EQ(ReadShownNumber(QStringLiteral("1,005"))->Decimals, 3);
+    EXPECT_EQ(ReadShownNumber(QStringLiteral("12345678"))->Decimals, 0);
+    EXPECT_EQ(DecimalsFormat(2), QStringLiteral("0.00"));
+    EXPECT_EQ(DecimalsFormat(0), QStringLiteral("0"));
 }
