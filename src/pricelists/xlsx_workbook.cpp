@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QTemporaryFile>
 #include <array>
+#include <cerrno>
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -208,24 +209,10 @@ QImage FramedPicture(const ExportPicture& picture, double pixelsPerPoint, QPoint
     return image;
 }
 
-Status WritePriceWorkbook(const PriceExportPlan& plan, const QString& path) {
-    const QFileInfo target(path);
-    if (!QDir().mkpath(target.absolutePath()))
-        return Error{QStringLiteral("cannot create folder %1").arg(target.absolutePath())};
-
-    // The temporary file is made by this process in the target folder, so the
-    // rename below replaces the target in one step.
-    QTemporaryFile temporary(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
-                             QStringLiteral(".XXXXXX"));
-    if (!temporary.open())
-        return Error{QStringLiteral("cannot write in %1").arg(target.absolutePath())};
-    // A workbook is for others to read too, unlike a temporary file.
-    temporary.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                             QFileDevice::ReadGroup | QFileDevice::ReadOther);
-    temporary.close();
-    const QByteArray temporaryName = QFile::encodeName(temporary.fileName());
-
-    lxw_workbook* workbook = workbook_new(temporaryName.constData());
+Status WriteWorkbookFile(const PriceExportPlan& plan, const QByteArray& fileName, bool* diskFull) {
+    if (diskFull)
+        *diskFull = false;
+    lxw_workbook* workbook = workbook_new(fileName.constData());
     if (!workbook)
         return Error{QStringLiteral("cannot start the workbook")};
     const QByteArray sheetName = plan.SheetName.toUtf8();
@@ -241,12 +228,43 @@ Status WritePriceWorkbook(const PriceExportPlan& plan, const QString& path) {
     if (written)
         worksheet_set_selection(sheet, lxw_row_t(plan.FirstRow), lxw_col_t(plan.FirstCol),
                                 lxw_row_t(plan.FirstRow), lxw_col_t(plan.FirstCol));
-    // Closing also frees the workbook, so it runs whatever happened above.
+    // The whole file is written here, so a full disk shows here: the
+    // library stops at the first write that fails and leaves errno as that
+    // write set it. Closing also frees the workbook, so it runs whatever
+    // happened above.
+    errno = 0;
     const lxw_error closed = workbook_close(workbook);
+    const int closedErrno = errno;
     if (!written)
         return written;
-    if (closed != LXW_NO_ERROR)
+    if (closed != LXW_NO_ERROR) {
+        if (diskFull)
+            *diskFull = closedErrno == ENOSPC || closedErrno == EDQUOT;
         return Failed(QStringLiteral("workbook"), closed);
+    }
+    return {};
+}
+
+Status WritePriceWorkbook(const PriceExportPlan& plan, const QString& path, bool* diskFull) {
+    if (diskFull)
+        *diskFull = false;
+    const QFileInfo target(path);
+    if (!QDir().mkpath(target.absolutePath()))
+        return Error{QStringLiteral("cannot create folder %1").arg(target.absolutePath())};
+
+    // The temporary file is made by this process in the target folder, so the
+    // rename below replaces the target in one step.
+    QTemporaryFile temporary(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
+                             QStringLiteral(".XXXXXX"));
+    if (!temporary.open())
+        return Error{QStringLiteral("cannot write in %1").arg(target.absolutePath())};
+    // A workbook is for others to read too, unlike a temporary file.
+    temporary.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                             QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    temporary.close();
+    const QByteArray temporaryName = QFile::encodeName(temporary.fileName());
+    if (Status written = WriteWorkbookFile(plan, temporaryName, diskFull); !written)
+        return written;
 
     std::error_code error;
     std::filesystem::rename(std::filesystem::path(temporaryName.constData()),

@@ -1,10 +1,19 @@
+#include "pricelists/roller_price_list_window.h"
 #include "pricelists/xlsx_workbook.h"
+#include "shell/main_window.h"
 #include "shell/number_text.h"
+#include "shell/twips.h"
+#include "support/fake_document_opener.h"
+#include "support/fake_message_boxes.h"
+#include "support/price_list_road.h"
+#include "support/temp_data_folder.h"
 #include "xlsx_reader.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -311,4 +320,122 @@ TEST(PriceExport, AShownNumberIsTheDoubleAFullReaderGives) {
     EXPECT_EQ(ReadShownNumber(QStringLiteral("12345678"))->Decimals, 0);
     EXPECT_EQ(DecimalsFormat(2), QStringLiteral("0.00"));
     EXPECT_EQ(DecimalsFormat(0), QStringLiteral("0"));
+}
+
+TEST(PriceExport, AFullDiskIsToldApartFromOtherFailures) {
+    const PriceExportPlan plan =
+        PlanPriceExport(TwelveBySeven(), QStringLiteral("42"), QString(), QString(), "S");
+    bool diskFull = false;
+    EXPECT_FALSE(WriteWorkbookFile(plan, "/dev/full", &diskFull).ok());
+    EXPECT_TRUE(diskFull);
+
+    QTemporaryDir dir;
+    const QString path = PriceWorkbookPath(dir.path(), QStringLiteral("K1"));
+    ASSERT_TRUE(QDir().mkpath(path)); // a folder where the workbook goes
+    EXPECT_FALSE(WritePriceWorkbook(plan, path, &diskFull).ok());
+    EXPECT_FALSE(diskFull);
+    EXPECT_TRUE(WritePriceWorkbook(plan, path + QStringLiteral("x"), &diskFull).ok());
+    EXPECT_FALSE(diskFull);
+}
+
+namespace {
+
+// A construction with a stored table and its picture, its price list opened
+// from the catalogue of a main window.
+class ExportFromThePriceList : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(data.app().MainConnection.execute(
+            QStringLiteral("insert into Kufomata (ID, Katigoria, Perigrafi, Korbel, fores, "
+                           "TimoBASIC, NumGen1) values (12, 1, 'Window', "
+                           "'******00:01,01=08X08', '0', ?, 3)"),
+            {QStringLiteral("00000000000001000,000001100,00^"
+                            "0001000,000123456,780000110,00^")}));
+        window.resize(TwipsToPixels(19000), TwipsToPixels(12000));
+        window.show();
+        QApplication::processEvents();
+        priceList = OpenPriceListFromCatalogue(window, 1).priceList;
+        ASSERT_NE(priceList, nullptr);
+    }
+
+    QString statusLine() const { return window.StatusBar1->currentMessage(); }
+
+    TempDataFolder data;
+    FakeMessageBoxes boxes;
+    FakeDocumentOpener opener;
+    MDIForm1 window;
+    Form5* priceList = nullptr;
+    const QString workbook =
+        QDir::toNativeSeparators(data.dataPath() + QStringLiteral("/NVExcel/K0000012.xlsx"));
+};
+
+} // namespace
+
+TEST_F(ExportFromThePriceList, TheStatusLineSaysWhereTheWorkbookIsWithoutABox) {
+    MouseClick(priceList->Command4, priceList->Command4->rect().center());
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(opener.opened, QStringList{workbook});
+    EXPECT_EQ(statusLine(), QStringLiteral("The workbook was saved as ") + workbook);
+    EXPECT_EQ(XlsxReader(workbook).cell(QStringLiteral("C6")).value, QStringLiteral("123457"));
+}
+
+TEST_F(ExportFromThePriceList, ADesktopWithoutAProgramForWorkbooksIsToldOnTheStatusLine) {
+    opener.fail = true;
+    MouseClick(priceList->Command4, priceList->Command4->rect().center());
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(statusLine(),
+              QStringLiteral("The workbook was saved, but no program opened it: ") + workbook);
+    EXPECT_TRUE(XlsxReader(workbook).ok());
+}
+
+TEST_F(ExportFromThePriceList, AFileInTheExportFoldersPlaceRefusesTheExportWithTheReason) {
+    const QString folder = data.dataPath() + QStringLiteral("/NVExcel");
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    QFile blocker(folder);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.write("notes");
+    blocker.close();
+
+    MouseClick(priceList->Command4, priceList->Command4->rect().center());
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text,
+              QStringLiteral("Nothing was exported to Excel.\nThe folder for Excel workbooks is a "
+                             "file, not a folder:\n") +
+                  QDir::toNativeSeparators(folder));
+    EXPECT_TRUE(opener.opened.isEmpty());
+    EXPECT_TRUE(statusLine().isEmpty());
+    ASSERT_TRUE(blocker.open(QIODevice::ReadOnly));
+    EXPECT_EQ(blocker.readAll(), QByteArray("notes"));
+}
+
+TEST(ExportFromTheRollerPriceList, TheStatusLineSaysWhereTheWorkbookIsAndThatItDidNotOpen) {
+    TempDataFolder data;
+    FakeMessageBoxes boxes;
+    FakeDocumentOpener opener;
+    opener.fail = true;
+    ASSERT_TRUE(data.app().MainConnection.execute(
+        QStringLiteral("insert into Kufomata (ID, Katigoria, Perigrafi, Korbel) values (5, 12, "
+                       "'Roller', 'F')")));
+    MDIForm1 window;
+    window.resize(TwipsToPixels(19000), TwipsToPixels(12000));
+    window.show();
+    QApplication::processEvents();
+    Form3& catalogue = *window.Catalogue;
+    catalogue.Option1_Click(12);
+    catalogue.MSFlexGrid1->setCurrentCell(0, 0);
+    catalogue.MSFlexGrid1_Click();
+    catalogue.MSFlexGrid1_DblClick();
+    Form1* designer = window.MdiArea->findChild<Form1*>();
+    ASSERT_NE(designer, nullptr);
+    MouseClick(designer->Command12, designer->Command12->rect().center());
+    Form6* rollers = window.MdiArea->findChild<Form6*>();
+    ASSERT_NE(rollers, nullptr);
+
+    MouseClick(rollers->Command4, rollers->Command4->rect().center());
+    EXPECT_TRUE(boxes.shown.empty());
+    ASSERT_EQ(opener.opened.size(), 1);
+    const QString workbook = QDir::toNativeSeparators(opener.opened[0]);
+    EXPECT_TRUE(workbook.startsWith(QDir::toNativeSeparators(data.dataPath() + "/NVExcel/")));
+    EXPECT_EQ(window.StatusBar1->currentMessage(),
+              QStringLiteral("The workbook was saved, but no program opened it: ") + workbook);
 }
