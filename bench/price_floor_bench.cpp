@@ -11,6 +11,7 @@
 // peak memory of one write of each (the rise of the resident size above
 // where it stood, the heap first given back), and its ratio.
 
+#include "bench_price_tables.h"
 #include "controls/flex_grid.h"
 #include "pricelists/price_export.h"
 #include "pricelists/price_grid_table.h"
@@ -34,25 +35,9 @@ double Milliseconds(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
 }
 
-// A supplier's table as stored: widths and heights from 500 mm in steps of
-// 50, prices with cents that vary cell by cell, a few above 99,999 (shown
-// whole by the grid).
+// As the grid shows a stored supplier's table.
 PriceTable ShownTable(int size) {
-    PriceTable table;
-    for (int r = 0; r < size; ++r) {
-        QStringList& row = table.emplace_back();
-        for (int c = 0; c < size; ++c) {
-            if (r == 0 && c == 0)
-                row.append(QString());
-            else if (r == 0 || c == 0)
-                row.append(QString::number(500 + 50 * (r + c - 1)));
-            else if ((r * c) % 97 == 0)
-                row.append(QStringLiteral("%1,%2").arg(100000 + r * c).arg((r + c) % 100));
-            else
-                row.append(QStringLiteral("%1,%2").arg(80 + r * 3 + c * 2).arg((r * 7 + c) % 100));
-        }
-    }
-    return FillGridFromString(*PriceGridString(table)).table;
+    return FillGridFromString(*PriceGridString(SupplierPriceTable(size, LargePrices::Some))).table;
 }
 
 // ---------------------------------------------------------------- grid

@@ -420,14 +420,8 @@ TEST(ExportFromTheRollerPriceList, TheStatusLineSaysWhereTheWorkbookIsAndThatItD
     window.resize(TwipsToPixels(19000), TwipsToPixels(12000));
     window.show();
     QApplication::processEvents();
-    Form3& catalogue = *window.Catalogue;
-    catalogue.Option1_Click(12);
-    catalogue.MSFlexGrid1->setCurrentCell(0, 0);
-    catalogue.MSFlexGrid1_Click();
-    catalogue.MSFlexGrid1_DblClick();
-    Form1* designer = window.MdiArea->findChild<Form1*>();
-    ASSERT_NE(designer, nullptr);
-    MouseClick(designer->Command12, designer->Command12->rect().center());
+    // The roller shutters' designer opens their own price list.
+    ASSERT_NE(OpenPriceListFromCatalogue(window, 12).designer, nullptr);
     Form6* rollers = window.MdiArea->findChild<Form6*>();
     ASSERT_NE(rollers, nullptr);
 
