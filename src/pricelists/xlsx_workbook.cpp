@@ -256,8 +256,12 @@ Status WritePriceWorkbook(const PriceExportPlan& plan, const QString& path, bool
     // rename below replaces the target in one step.
     QTemporaryFile temporary(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
                              QStringLiteral(".XXXXXX"));
-    if (!temporary.open())
+    errno = 0;
+    if (!temporary.open()) {
+        if (diskFull)
+            *diskFull = errno == ENOSPC || errno == EDQUOT;
         return Error{QStringLiteral("cannot write in %1").arg(target.absolutePath())};
+    }
     // A workbook is for others to read too, unlike a temporary file.
     temporary.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                              QFileDevice::ReadGroup | QFileDevice::ReadOther);
