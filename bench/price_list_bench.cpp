@@ -5,6 +5,7 @@
 // file that holds 100,000 of them.
 
 #include "bench_data_folder.h"
+#include "bench_price_tables.h"
 #include "controls/flex_grid.h"
 #include "pricelists/automatic_price_table.h"
 #include "pricelists/extra_price_tables.h"
@@ -16,22 +17,8 @@
 #include <memory>
 
 namespace {
-// Widths and heights from 500 mm in steps of 50; prices with two decimals
-// that vary cell by cell, as a supplier's list does.
 QString storedTable(int size) {
-    PriceTable table;
-    for (int r = 0; r < size; ++r) {
-        QStringList& row = table.emplace_back();
-        for (int c = 0; c < size; ++c) {
-            if (r == 0 && c == 0)
-                row.append(QString());
-            else if (r == 0 || c == 0)
-                row.append(QString::number(500 + 50 * (r + c - 1)));
-            else
-                row.append(QStringLiteral("%1,%2").arg(80 + r * 3 + c * 2).arg((r * 7 + c) % 100));
-        }
-    }
-    return *PriceGridString(table);
+    return *PriceGridString(SupplierPriceTable(size));
 }
 
 AutomaticTableInput automaticInput(int size) {

@@ -33,6 +33,8 @@ int main(int argc, char* argv[]) {
         ShowMessage(nullptr, *started->networkWarning);
     if (const auto readOnly = ReadOnlyWarning(*started))
         ShowMessage(nullptr, *readOnly);
+    if (started->exportFolderWarning)
+        ShowMessage(nullptr, *started->exportFolderWarning);
 
     Form4 splash;
     MDIForm1* mainWindow = nullptr;

@@ -50,17 +50,19 @@ void FlexGrid::setFixedCols(int cols) {
     shadeFixed();
 }
 
-QTableWidgetItem* FlexGrid::itemAt(int row, int col) {
-    if (row < 0 || col < 0 || row >= rowCount() || col >= columnCount())
-        return nullptr;
-    QTableWidgetItem* cell = item(row, col);
-    if (!cell) {
-        cell = new QTableWidgetItem;
-        if (row < fixedRows_ || col < fixedCols_)
-            cell->setBackground(FixedShade);
-        setItem(row, col, cell);
-    }
-    return cell;
+bool FlexGrid::inGrid(int row, int col) const {
+    return row >= 0 && col >= 0 && row < rowCount() && col < columnCount();
+}
+
+// A new cell goes in whole: every change of a cell already in the grid is
+// signalled and costs as much as the insertion itself.
+void FlexGrid::insertCell(int row, int col, const QString& text, const QColor& background) {
+    auto* cell = new QTableWidgetItem(text);
+    if (background.isValid())
+        cell->setBackground(background);
+    else if (row < fixedRows_ || col < fixedCols_)
+        cell->setBackground(FixedShade);
+    setItem(row, col, cell);
 }
 
 QString FlexGrid::TextMatrix(int row, int col) const {
@@ -69,8 +71,12 @@ QString FlexGrid::TextMatrix(int row, int col) const {
 }
 
 void FlexGrid::setTextMatrix(int row, int col, const QString& text) {
-    if (QTableWidgetItem* cell = itemAt(row, col))
+    if (!inGrid(row, col))
+        return;
+    if (QTableWidgetItem* cell = item(row, col))
         cell->setText(text);
+    else
+        insertCell(row, col, text, QColor());
 }
 
 void FlexGrid::setRow(int row) {
@@ -102,8 +108,12 @@ QColor FlexGrid::CellBackColor(int row, int col) const {
 }
 
 void FlexGrid::setCellBackColor(int row, int col, const QColor& colour) {
-    if (QTableWidgetItem* cell = itemAt(row, col))
+    if (!inGrid(row, col))
+        return;
+    if (QTableWidgetItem* cell = item(row, col))
         cell->setBackground(colour);
+    else
+        insertCell(row, col, QString(), colour);
 }
 
 void FlexGrid::ClearData() {

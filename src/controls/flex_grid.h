@@ -54,7 +54,9 @@ Q_SIGNALS:
     void Clicked(int row, int col);
 
 private:
-    QTableWidgetItem* itemAt(int row, int col);
+    bool inGrid(int row, int col) const;
+    // background invalid: the heading shade in the fixed rows and columns.
+    void insertCell(int row, int col, const QString& text, const QColor& background);
     void shadeFixed();
 
     int fixedRows_ = 0;

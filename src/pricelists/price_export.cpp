@@ -8,19 +8,71 @@
 
 namespace {
 
-// The decimals a cell was shown with, as the number format that keeps them.
-QString ShownNumberFormat(const QString& shown) {
+// The decimals of a shown number: those after its last "," (or, without
+// one, its last ".").
+int ShownDecimals(const QString& shown) {
     const QString text = shown.trimmed();
     qsizetype mark = text.lastIndexOf(u',');
     if (mark < 0)
         mark = text.lastIndexOf(u'.');
-    const qsizetype decimals = mark < 0 ? 0 : text.size() - mark - 1;
+    return mark < 0 ? 0 : int(std::max<qsizetype>(text.size() - mark - 1, 0));
+}
+
+// Digits the whole of which a double holds exactly, and the powers of ten
+// that divide them exactly.
+constexpr int ExactDigits = 15;
+constexpr double PowersOfTen[ExactDigits + 1] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+// The grid writes its numbers as digits with at most one "," or "." and
+// digits after it. Such a text is read digit by digit: the whole digits and
+// the power of ten are exact, so their quotient is the double nearest the
+// decimal, as a full decimal reader gives it.
+std::optional<ShownNumber> ReadPlainNumber(QStringView text) {
+    qsizetype at = 0;
+    const bool negative = !text.isEmpty() && text[0] == u'-';
+    if (negative)
+        ++at;
+    long long digits = 0;
+    int count = 0;
+    int decimals = -1;
+    for (; at < text.size(); ++at) {
+        const char16_t c = text[at].unicode();
+        if (c >= u'0' && c <= u'9') {
+            if (++count > ExactDigits)
+                return std::nullopt;
+            digits = digits * 10 + (c - u'0');
+            if (decimals >= 0)
+                ++decimals;
+        } else if ((c == u',' || c == u'.') && decimals < 0 && count > 0) {
+            decimals = 0;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (count == 0 || decimals == 0)
+        return std::nullopt;
+    decimals = std::max(decimals, 0);
+    const double value = double(digits) / PowersOfTen[decimals];
+    return ShownNumber{negative ? -value : value, decimals};
+}
+
+} // namespace
+
+std::optional<ShownNumber> ReadShownNumber(const QString& shown) {
+    if (auto plain = ReadPlainNumber(shown))
+        return plain;
+    const std::optional<double> value = ParseDecimal(shown);
+    if (!value)
+        return std::nullopt;
+    return ShownNumber{*value, ShownDecimals(shown)};
+}
+
+QString DecimalsFormat(int decimals) {
     if (decimals <= 0)
         return QStringLiteral("0");
     return QStringLiteral("0.") + QString(decimals, u'0');
 }
-
-} // namespace
 
 QString ExportSheetName(const QString& name) {
     static const QString forbidden = QStringLiteral("[]:*?/\\");
@@ -44,36 +96,15 @@ PriceExportPlan PlanPriceExport(const PriceTable& table, const QString& title1,
     PriceExportPlan plan;
     plan.SheetName = sheetName;
 
-    const QString line1 = VbTrim(title1);
-    const QString line2 = VbTrim(title2);
-    if (!line1.isEmpty())
-        plan.Cells.push_back({0, 1, ExportCellStyle::Title, std::nullopt, {}, line1});
-    if (!line2.isEmpty())
-        plan.Cells.push_back({1, 1, ExportCellStyle::Plain, std::nullopt, {}, line2});
+    plan.TitleLine1 = VbTrim(title1);
+    plan.TitleLine2 = VbTrim(title2);
+    plan.Table = table;
 
     int widest = 0;
     for (const QStringList& row : table)
         widest = std::max(widest, int(row.size()));
     plan.LastRow = plan.FirstRow + std::max(int(table.size()), 1) - 1;
     plan.LastCol = plan.FirstCol + std::max(widest, 1) - 1;
-
-    plan.Cells.reserve(plan.Cells.size() + size_t(table.size()) * size_t(widest));
-    for (int r = 0; r < table.size(); ++r) {
-        const QStringList& row = table[r];
-        for (int c = 0; c < widest; ++c) {
-            ExportCell cell;
-            cell.Row = plan.FirstRow + r;
-            cell.Col = plan.FirstCol + c;
-            cell.Style = r == 0 || c == 0 ? ExportCellStyle::Heading : ExportCellStyle::Price;
-            if (c < row.size() && !(r == 0 && c == 0)) {
-                cell.Text = row[c];
-                cell.Number = ParseDecimal(cell.Text);
-                if (cell.Number)
-                    cell.NumberFormat = ShownNumberFormat(cell.Text);
-            }
-            plan.Cells.push_back(std::move(cell));
-        }
-    }
 
     const QString picture = VbTrim(picturePath);
     if (picture.size() > 3) {

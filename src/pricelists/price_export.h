@@ -3,7 +3,8 @@
 // with two title lines in B1 and B2, the table from B5 (corner empty,
 // headings bold on grey, every cell bordered, prices as numbers shown as the
 // grid shows them) and the construction's picture in a frame at the top
-// right. The plan says what goes where; xlsx_workbook.h writes it.
+// right. The plan says what goes where; xlsx_workbook.h writes it, reading
+// each shown cell's number as it goes.
 
 #include "pricelists/price_table.h"
 
@@ -19,17 +20,19 @@ enum class ExportCellStyle {
     Price    // bordered
 };
 
-struct ExportCell {
-    int Row = 0; // sheet row and column, counted from 0 (A1 is 0, 0)
-    int Col = 0;
-    ExportCellStyle Style = ExportCellStyle::Plain;
-    // A cell that reads as a number is written as one, with NumberFormat
-    // ("0", "0.0", "0.00": the decimals it was shown with); anything else is
-    // written as text, an empty text as a blank cell.
-    std::optional<double> Number;
-    QString NumberFormat;
-    QString Text;
+// A shown cell as the sheet holds it: the number it shows, with the
+// decimals it was shown with.
+struct ShownNumber {
+    double Value = 0;
+    int Decimals = 0;
 };
+
+// The number a cell shows ("," or "." before its decimals); nothing for a
+// text that is not a number, which the sheet holds as text.
+std::optional<ShownNumber> ReadShownNumber(const QString& shown);
+
+// The number format that shows that many decimals: "0", "0.0", "0.00", ...
+QString DecimalsFormat(int decimals);
 
 struct ExportPicture {
     QString Path;
@@ -42,7 +45,15 @@ struct ExportPicture {
 
 struct PriceExportPlan {
     QString SheetName;
-    std::vector<ExportCell> Cells; // row by row, as a writer wants them
+    // Trimmed; an empty line is not written. Line 1 in B1 (bold, 12 points),
+    // line 2 in B2.
+    QString TitleLine1;
+    QString TitleLine2;
+    // The cells as the grid shows them, written from B5 as they are read:
+    // the plan shares the caller's table rather than holding a copy of it.
+    // The corner stays empty; a row shorter than the widest gets empty
+    // bordered cells.
+    PriceTable Table;
     // The table's place on the sheet, rows and columns from 0.
     int FirstRow = 4;
     int FirstCol = 1;

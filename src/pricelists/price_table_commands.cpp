@@ -3,14 +3,19 @@
 #include "designer/series_matrix.h"
 #include "pricelists/xlsx_workbook.h"
 #include "shell/app_state.h"
+#include "shell/data_folder.h"
 #include "shell/document_opener.h"
 #include "shell/message_box.h"
 #include "shell/number_text.h"
 #include "shell/translation.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QMainWindow>
+#include <QPointer>
+#include <QStatusBar>
 
 namespace {
 
@@ -31,6 +36,16 @@ void Warn(QWidget* parent, const QString& text) {
     request.title = Key("Prosoxi");
     request.icon = MessageIcon::Exclamation;
     ShowMessage(parent, request);
+}
+
+// Shown on the main window's status line, for a minute; false outside a
+// main window.
+bool ShowOnStatusLine(QWidget* from, const QString& text) {
+    auto* main = from ? qobject_cast<QMainWindow*>(from->window()) : nullptr;
+    if (!main)
+        return false;
+    main->statusBar()->showMessage(text, 60'000);
+    return true;
 }
 
 } // namespace
@@ -154,6 +169,12 @@ bool ExportPriceListToExcel(QWidget* parent, const PriceTable& table, const QStr
                             const QString& titleLine1, const QString& titleLine2,
                             const QString& picturePath) {
     CopyGridToClipboard(table);
+    if (ExportFolderIsBlocked(App().DataPath)) {
+        Warn(parent, Key("I exagogi den egine") + u'\n' +
+                         Key("O fakelos ton vivlion einai arxeio") + u'\n' +
+                         QDir::toNativeSeparators(QDir(App().DataPath).filePath(ExportFolder)));
+        return false;
+    }
     const QString path = PriceWorkbookPath(App().DataPath, fileName);
     if (QFileInfo::exists(path)) {
         MessageRequest replace;
@@ -168,19 +189,29 @@ bool ExportPriceListToExcel(QWidget* parent, const PriceTable& table, const QStr
 
     const PriceExportPlan plan = PlanPriceExport(table, titleLine1, titleLine2, picturePath,
                                                  ExportSheetName(Key("Τιμοκατάλογος")));
-    if (!WritePriceWorkbook(plan, path)) {
+    bool diskFull = false;
+    if (!WritePriceWorkbook(plan, path, &diskFull)) {
         MessageRequest failed;
         failed.text = QStringLiteral("Error during record data!");
+        if (diskFull)
+            failed.text += u'\n' + Key("O diskos einai gematos");
         failed.title = QGuiApplication::applicationDisplayName();
         ShowMessage(parent, failed);
         return false;
     }
-    if (!Documents().open(path)) {
+    // Where the workbook is stays in view without being answered; whether a
+    // program opened it is known only later.
+    const QString shown = QDir::toNativeSeparators(path);
+    ShowOnStatusLine(parent, Key("To vivlio apothikeftike os") + u' ' + shown);
+    Documents().open(path, [from = QPointer<QWidget>(parent), shown] {
+        const QString notOpened = Key("To vivlio den anoixe");
+        if (from && ShowOnStatusLine(from, notOpened + u' ' + shown))
+            return;
         MessageRequest saved;
-        saved.text = Key("To vivlio apothikeftike os") + u'\n' + path;
+        saved.text = notOpened + u'\n' + shown;
         saved.title = Key("Prosoxi");
         saved.icon = MessageIcon::Information;
-        ShowMessage(parent, saved);
-    }
+        ShowMessage(from, saved);
+    });
     return true;
 }

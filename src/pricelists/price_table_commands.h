@@ -50,8 +50,11 @@ std::optional<PriceTable> ChangeTablePrices(QWidget* parent, const PriceTable& t
 // Copies the table to the clipboard, then writes it with its titles and
 // picture as "<DataPath>/NVExcel/<fileName>.xlsx" and opens it with the
 // desktop's program. An existing workbook is replaced only when the user
-// agrees; a failed write shows "Error during record data!" and leaves what
-// was there. True when the workbook was written.
+// agrees; a failed write shows "Error during record data!" (and says when
+// the disk is full) and leaves what was there; a file in the export
+// folder's place refuses the export with that reason. Where the workbook
+// went, and that no program opened it, go to the main window's status line.
+// True when the workbook was written.
 bool ExportPriceListToExcel(QWidget* parent, const PriceTable& table, const QString& fileName,
                             const QString& titleLine1, const QString& titleLine2,
                             const QString& picturePath);

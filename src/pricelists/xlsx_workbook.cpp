@@ -4,11 +4,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QPainter>
 #include <QTemporaryFile>
+#include <array>
+#include <cerrno>
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <xlsxwriter.h>
 
 namespace {
@@ -26,16 +28,30 @@ Status Failed(const QString& what, lxw_error error) {
     return Error{what + QStringLiteral(": ") + QString::fromUtf8(lxw_strerror(error))};
 }
 
+// One format per style and number format, made when first used: the
+// workbook numbers its formats in that order.
 class Formats {
 public:
     explicit Formats(lxw_workbook* workbook) : workbook_(workbook) {}
 
-    lxw_format* get(ExportCellStyle style, const QString& numberFormat) {
+    // decimals < 0: no number format.
+    lxw_format* get(ExportCellStyle style, int decimals) {
         if (style == ExportCellStyle::Plain)
             return nullptr;
-        const QString key = QString::number(int(style)) + u'|' + numberFormat;
-        if (lxw_format* known = cache_.value(key))
-            return known;
+        lxw_format** slot = nullptr;
+        if (decimals < KnownDecimals)
+            slot = &known_[size_t(style)][size_t(decimals + 1)];
+        else
+            slot = &rare_[{int(style), decimals}];
+        if (!*slot)
+            *slot = make(style, decimals);
+        return *slot;
+    }
+
+private:
+    static constexpr int KnownDecimals = 15;
+
+    lxw_format* make(ExportCellStyle style, int decimals) {
         lxw_format* format = workbook_add_format(workbook_);
         switch (style) {
         case ExportCellStyle::Title:
@@ -54,35 +70,67 @@ public:
         case ExportCellStyle::Plain:
             break;
         }
-        if (!numberFormat.isEmpty())
-            format_set_num_format(format, numberFormat.toUtf8().constData());
-        cache_.insert(key, format);
+        if (decimals >= 0)
+            format_set_num_format(format, DecimalsFormat(decimals).toUtf8().constData());
         return format;
     }
 
-private:
     lxw_workbook* workbook_;
-    QHash<QString, lxw_format*> cache_;
+    std::array<std::array<lxw_format*, KnownDecimals + 1>, 4> known_{};
+    std::map<std::pair<int, int>, lxw_format*> rare_;
 };
 
+lxw_error WriteText(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t col, const QString& text,
+                    lxw_format* format, QByteArray& utf8) {
+    utf8 = text.toUtf8();
+    return worksheet_write_string(sheet, row, col, utf8.constData(), format);
+}
+
+// Cells go to the workbook as they are read from the table: a shown number
+// as that number with the decimals it was shown with, anything else as its
+// text, an empty cell as a blank that keeps its border.
 Status WriteCells(lxw_worksheet* sheet, Formats& formats, const PriceExportPlan& plan) {
     QByteArray utf8;
-    for (const ExportCell& cell : plan.Cells) {
-        const lxw_row_t row = lxw_row_t(cell.Row);
-        const lxw_col_t col = lxw_col_t(cell.Col);
-        lxw_error error = LXW_NO_ERROR;
-        if (cell.Number) {
-            error = worksheet_write_number(sheet, row, col, *cell.Number,
-                                           formats.get(cell.Style, cell.NumberFormat));
-        } else if (!cell.Text.isEmpty()) {
-            utf8 = cell.Text.toUtf8();
-            error = worksheet_write_string(sheet, row, col, utf8.constData(),
-                                           formats.get(cell.Style, QString()));
-        } else if (lxw_format* format = formats.get(cell.Style, QString())) {
-            error = worksheet_write_blank(sheet, row, col, format);
+    const auto failed = [](int row, int col, lxw_error error) {
+        return Failed(QStringLiteral("cell %1,%2").arg(row).arg(col), error);
+    };
+    if (!plan.TitleLine1.isEmpty()) {
+        if (lxw_error e = WriteText(sheet, 0, 1, plan.TitleLine1,
+                                    formats.get(ExportCellStyle::Title, -1), utf8))
+            return failed(0, 1, e);
+    }
+    if (!plan.TitleLine2.isEmpty()) {
+        if (lxw_error e = WriteText(sheet, 1, 1, plan.TitleLine2,
+                                    formats.get(ExportCellStyle::Plain, -1), utf8))
+            return failed(1, 1, e);
+    }
+
+    int widest = 0;
+    for (const QStringList& row : plan.Table)
+        widest = std::max(widest, int(row.size()));
+    for (int r = 0; r < plan.Table.size(); ++r) {
+        const QStringList& cells = plan.Table[r];
+        const auto sheetRow = lxw_row_t(plan.FirstRow + r);
+        for (int c = 0; c < widest; ++c) {
+            const auto sheetCol = lxw_col_t(plan.FirstCol + c);
+            const ExportCellStyle style =
+                r == 0 || c == 0 ? ExportCellStyle::Heading : ExportCellStyle::Price;
+            const bool corner = r == 0 && c == 0;
+            const QString* text = c < cells.size() && !corner ? &cells[c] : nullptr;
+            lxw_error error = LXW_NO_ERROR;
+            if (text && !text->isEmpty()) {
+                if (const std::optional<ShownNumber> number = ReadShownNumber(*text))
+                    error = worksheet_write_number(sheet, sheetRow, sheetCol, number->Value,
+                                                   formats.get(style, number->Decimals));
+                else
+                    error =
+                        WriteText(sheet, sheetRow, sheetCol, *text, formats.get(style, -1), utf8);
+            } else {
+                error = worksheet_write_blank(sheet, sheetRow, sheetCol, formats.get(style, -1));
+            }
+            if (error != LXW_NO_ERROR)
+                return failed(int(sheetRow), int(sheetCol), error);
         }
-        if (error != LXW_NO_ERROR)
-            return Failed(QStringLiteral("cell %1,%2").arg(cell.Row).arg(cell.Col), error);
     }
     return {};
 }
@@ -161,24 +209,10 @@ QImage FramedPicture(const ExportPicture& picture, double pixelsPerPoint, QPoint
     return image;
 }
 
-Status WritePriceWorkbook(const PriceExportPlan& plan, const QString& path) {
-    const QFileInfo target(path);
-    if (!QDir().mkpath(target.absolutePath()))
-        return Error{QStringLiteral("cannot create folder %1").arg(target.absolutePath())};
-
-    // The temporary file is made by this process in the target folder, so the
-    // rename below replaces the target in one step.
-    QTemporaryFile temporary(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
-                             QStringLiteral(".XXXXXX"));
-    if (!temporary.open())
-        return Error{QStringLiteral("cannot write in %1").arg(target.absolutePath())};
-    // A workbook is for others to read too, unlike a temporary file.
-    temporary.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                             QFileDevice::ReadGroup | QFileDevice::ReadOther);
-    temporary.close();
-    const QByteArray temporaryName = QFile::encodeName(temporary.fileName());
-
-    lxw_workbook* workbook = workbook_new(temporaryName.constData());
+Status WriteWorkbookFile(const PriceExportPlan& plan, const QByteArray& fileName, bool* diskFull) {
+    if (diskFull)
+        *diskFull = false;
+    lxw_workbook* workbook = workbook_new(fileName.constData());
     if (!workbook)
         return Error{QStringLiteral("cannot start the workbook")};
     const QByteArray sheetName = plan.SheetName.toUtf8();
@@ -194,12 +228,47 @@ Status WritePriceWorkbook(const PriceExportPlan& plan, const QString& path) {
     if (written)
         worksheet_set_selection(sheet, lxw_row_t(plan.FirstRow), lxw_col_t(plan.FirstCol),
                                 lxw_row_t(plan.FirstRow), lxw_col_t(plan.FirstCol));
-    // Closing also frees the workbook, so it runs whatever happened above.
+    // The whole file is written here, so a full disk shows here: the
+    // library stops at the first write that fails and leaves errno as that
+    // write set it. Closing also frees the workbook, so it runs whatever
+    // happened above.
+    errno = 0;
     const lxw_error closed = workbook_close(workbook);
+    const int closedErrno = errno;
     if (!written)
         return written;
-    if (closed != LXW_NO_ERROR)
+    if (closed != LXW_NO_ERROR) {
+        if (diskFull)
+            *diskFull = closedErrno == ENOSPC || closedErrno == EDQUOT;
         return Failed(QStringLiteral("workbook"), closed);
+    }
+    return {};
+}
+
+Status WritePriceWorkbook(const PriceExportPlan& plan, const QString& path, bool* diskFull) {
+    if (diskFull)
+        *diskFull = false;
+    const QFileInfo target(path);
+    if (!QDir().mkpath(target.absolutePath()))
+        return Error{QStringLiteral("cannot create folder %1").arg(target.absolutePath())};
+
+    // The temporary file is made by this process in the target folder, so the
+    // rename below replaces the target in one step.
+    QTemporaryFile temporary(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
+                             QStringLiteral(".XXXXXX"));
+    errno = 0;
+    if (!temporary.open()) {
+        if (diskFull)
+            *diskFull = errno == ENOSPC || errno == EDQUOT;
+        return Error{QStringLiteral("cannot write in %1").arg(target.absolutePath())};
+    }
+    // A workbook is for others to read too, unlike a temporary file.
+    temporary.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                             QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    temporary.close();
+    const QByteArray temporaryName = QFile::encodeName(temporary.fileName());
+    if (Status written = WriteWorkbookFile(plan, temporaryName, diskFull); !written)
+        return written;
 
     std::error_code error;
     std::filesystem::rename(std::filesystem::path(temporaryName.constData()),

@@ -13,7 +13,14 @@
 #include <QImage>
 #include <QString>
 
-Status WritePriceWorkbook(const PriceExportPlan& plan, const QString& path);
+// diskFull, when given, tells whether a failed write ran out of room.
+Status WritePriceWorkbook(const PriceExportPlan& plan, const QString& path,
+                          bool* diskFull = nullptr);
+
+// The workbook written straight into fileName, as WritePriceWorkbook writes
+// its temporary file; for a test that aims it at a device.
+Status WriteWorkbookFile(const PriceExportPlan& plan, const QByteArray& fileName,
+                         bool* diskFull = nullptr);
 
 // The picture as the sheet shows it, frame included, at pixelsPerPoint; a
 // null image when there is neither a readable picture nor a frame. origin

@@ -209,10 +209,11 @@ Status PrepareDataFolder(const QString& dataPath, const QString& password,
         if (auto s = createDatabases(dir, databases, password, examples); !s)
             return s;
     }
-    for (const QString& folder : {PictureFolder, PanelFolder, ExportFolder}) {
+    for (const QString& folder : {PictureFolder, PanelFolder}) {
         if (!dir.mkpath(folder))
             return Error{QStringLiteral("Cannot create the folder %1.").arg(dir.filePath(folder))};
     }
+    (void)dir.mkpath(ExportFolder);
     const QString pictures = dir.filePath(PictureFolder);
     if (firstStart && examples == FirstStartExamples::Add) {
         // The example constructions of a new main database come with their
@@ -236,6 +237,11 @@ Status PrepareDataFolder(const QString& dataPath, const QString& password,
         }
     }
     return {};
+}
+
+bool ExportFolderIsBlocked(const QString& dataPath) {
+    const QFileInfo folder(QDir(dataPath).filePath(ExportFolder));
+    return folder.exists() && !folder.isDir();
 }
 
 QString FindFileIgnoringCase(const QString& folder, const QString& fileName) {

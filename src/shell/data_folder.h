@@ -25,7 +25,9 @@ QString DatabasePassword();
 // exists, all three are written under temporary names and renamed only once
 // all three are complete; a start that finds the temporary files of an
 // interrupted first start writes them again, or finishes the renaming.
-// Missing folders and pictures are added without touching what is there. A
+// Missing folders and pictures are added without touching what is there
+// (an export folder that cannot be made is no reason to stop: only the
+// exports need it, and they say why they cannot be written). A
 // folder that has some databases but lacks others (and no temporary files)
 // is left alone: opening reports the missing file.
 // A new main database holds an example construction, with its picture, in
@@ -34,6 +36,11 @@ QString DatabasePassword();
 enum class FirstStartExamples { Add, Leave };
 Status PrepareDataFolder(const QString& dataPath, const QString& password,
                          FirstStartExamples examples = FirstStartExamples::Add);
+
+// True when something other than a folder holds the name of the export
+// folder of dataPath: no workbook can be written until it is moved away.
+// The folder serves the exports alone, so the program starts without it.
+bool ExportFolderIsBlocked(const QString& dataPath);
 
 // Creates one database from its schema and seed data, written whole under a
 // temporary name and then renamed; for test fixtures.

@@ -3,6 +3,7 @@
 #include "shell/app_state.h"
 #include "shell/data_folder.h"
 #include "shell/parameters.h"
+#include "shell/translation.h"
 #include "shell/vb_text.h"
 
 #include <QDir>
@@ -154,5 +155,19 @@ Result<OpenReport> StartApplication(AppState& app, const QString& appPath,
     const int charset = GetParameter(app.ParameterConnection, 15, IntegerParameter).toInt();
     app.FontCharset = static_cast<qint16>(charset < 0 ? 0 : charset);
     app.TranslationCache.clear();
+    // Exports go where the databases are, on the share in network mode.
+    if (ExportFolderIsBlocked(app.DataPath)) {
+        const auto text = [&app](const char* key) {
+            return Translate(app.ParameterConnection, app.LanguageIndex, QString::fromUtf8(key));
+        };
+        MessageRequest warning;
+        warning.icon = MessageIcon::Exclamation;
+        warning.buttons = MessageButtons::Ok;
+        warning.title = text("Prosoxi");
+        warning.text = text("O fakelos ton vivlion einai arxeio") + u'\n' +
+                       QDir::toNativeSeparators(QDir(app.DataPath).filePath(ExportFolder)) + u'\n' +
+                       text("Kamia exagogi sto Excel mexri na metakinithei");
+        report->exportFolderWarning = warning;
+    }
     return report;
 }

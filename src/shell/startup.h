@@ -23,6 +23,9 @@ struct OpenReport {
     // The databases that opened for reading only (a file or folder without
     // write permission).
     QStringList readOnlyFiles;
+    // Shown at start when the export folder cannot take workbooks: the
+    // program goes on, and only its exports are refused.
+    std::optional<MessageRequest> exportFolderWarning;
 };
 
 // The message that tells the user at start which databases can only be read;

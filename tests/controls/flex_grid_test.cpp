@@ -55,3 +55,27 @@ TEST(FlexGrid, AClickOnADataCellMakesItCurrentAndIsReported) {
     MouseClick(grid.viewport(), heading.center());
     EXPECT_EQ(clicks.size(), 1u) << "a heading cell is not a data cell";
 }
+
+// A grid of 400 x 400 is filled cell by cell; a cell that went in empty and
+// then got its text or colour cost two changes.
+TEST(FlexGrid, ANewCellGoesInWholeWithOneChange) {
+    FlexGrid grid(3, 3);
+    grid.setFixedRows(1);
+    int changes = 0;
+    QObject::connect(grid.model(), &QAbstractItemModel::dataChanged, &grid, [&] { ++changes; });
+
+    grid.setTextMatrix(0, 2, QStringLiteral("1000"));
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(grid.TextMatrix(0, 2), QStringLiteral("1000"));
+    EXPECT_NE(grid.CellBackColor(0, 2), QColor(Qt::white)) << "a new heading is shaded";
+
+    grid.setCellBackColor(2, 1, QColor(Qt::yellow));
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(grid.CellBackColor(2, 1), QColor(Qt::yellow));
+
+    grid.setTextMatrix(2, 1, QStringLiteral("5"));
+    EXPECT_EQ(changes, 3);
+    EXPECT_EQ(grid.CellBackColor(2, 1), QColor(Qt::yellow)) << "a cell keeps its colour";
+    grid.setTextMatrix(7, 7, QStringLiteral("outside"));
+    EXPECT_EQ(changes, 3);
+}

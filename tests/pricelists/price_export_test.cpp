@@ -1,10 +1,21 @@
+#include "pricelists/roller_price_list_window.h"
 #include "pricelists/xlsx_workbook.h"
+#include "shell/main_window.h"
+#include "shell/number_text.h"
+#include "shell/twips.h"
+#include "support/fake_document_opener.h"
+#include "support/fake_message_boxes.h"
+#include "support/price_list_road.h"
+#include "support/temp_data_folder.h"
 #include "xlsx_reader.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QStatusBar>
 #include <QTemporaryDir>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -213,4 +224,212 @@ TEST(PriceExport, SheetNameIsMadeValidForAWorkbook) {
     EXPECT_EQ(ExportSheetName(QString(40, u'x')), QString(31, u'x'));
     EXPECT_EQ(ExportSheetName(QStringLiteral("'quoted'")), QStringLiteral("quoted"));
     EXPECT_EQ(ExportSheetName(QStringLiteral("[]:*?/\\")), QStringLiteral("Sheet1"));
+}
+
+// The sheet holds each number the grid shows, with the decimals it shows:
+// what a full decimal reader makes of the shown text and the digits after
+// its last mark. A price above 99,999 is shown, and so written, whole.
+TEST(PriceExport, EveryShownNumberIsWrittenAsTheDecimalItShows) {
+    const double prices[] = {123456.78, 100.5, 99.99, 120.05, 99999.99, 100000.01, 0.29, 1.1};
+    QTemporaryDir dir;
+    for (const int decimals : {0, 2}) {
+        SCOPED_TRACE(decimals);
+        // As a grid shows the prices with that many decimals, and a price
+        // above 99,999 whole.
+        PriceTable table = {{QString()}};
+        for (int c = 0; c < 4; ++c)
+            table[0].append(QString::number(1000 + 100 * c));
+        for (int r = 0; r < 2; ++r) {
+            QStringList& row = table.emplace_back(QStringList{QString::number(1000 + 100 * r)});
+            for (int c = 0; c < 4; ++c) {
+                const double price = prices[r * 4 + c];
+                row.append(FormatPattern(price, price > 99999 ? QStringLiteral("0")
+                                                              : DecimalsPattern(decimals)));
+            }
+        }
+        const QString path = PriceWorkbookPath(dir.path(), QStringLiteral("K1"));
+        ASSERT_TRUE(
+            WritePriceWorkbook(PlanPriceExport(table, "1", QString(), QString(), "S"), path).ok());
+        const XlsxReader book(path);
+        ASSERT_TRUE(book.ok());
+        for (int r = 0; r < table.size(); ++r) {
+            for (int c = 0; c < table[r].size(); ++c) {
+                if (r == 0 && c == 0)
+                    continue;
+                const QString& shown = table[r][c];
+                SCOPED_TRACE(shown.toStdString());
+                const std::optional<double> value = ParseDecimal(shown);
+                ASSERT_TRUE(value.has_value());
+                const qsizetype mark = shown.lastIndexOf(u',');
+                const QString format =
+                    mark < 0 ? QStringLiteral("0")
+                             : QStringLiteral("0.") + QString(shown.size() - mark - 1, u'0');
+                const XlsxCell cell = book.cell(QString(QChar(u'B' + c)) + QString::number(5 + r));
+                EXPECT_EQ(cell.type, QStringLiteral("n"));
+                EXPECT_EQ(cell.value, QString::asprintf("%.16G", *value));
+                EXPECT_EQ(cell.numberFormat, format);
+            }
+        }
+        EXPECT_EQ(book.cell(QStringLiteral("C6")).value, QStringLiteral("123457"));
+        EXPECT_EQ(book.cell(QStringLiteral("C6")).numberFormat, QStringLiteral("0"));
+        EXPECT_EQ(book.cell(QStringLiteral("D6")).value,
+                  decimals ? QStringLiteral("100.5") : QStringLiteral("101"));
+        EXPECT_EQ(book.cell(QStringLiteral("D6")).numberFormat, DecimalsPattern(decimals));
+        EXPECT_EQ(book.cell(QStringLiteral("E7")).value,
+                  decimals ? QStringLiteral("0.29") : QStringLiteral("0"));
+    }
+}
+
+// The shown texts are read digit by digit; the number must be the very
+// double a full decimal reader gives, and anything else is read as before.
+TEST(PriceExport, AShownNumberIsTheDoubleAFullReaderGives) {
+    QStringList texts = {"0,29",
+                         "0,1",
+                         "-0",
+                         "-0,50",
+                         "1234567,89",
+                         "0000123",
+                         "1.500",
+                         "1,005",
+                         "99999,99",
+                         "123457",
+                         "999999999999999",
+                         "5,",
+                         ",5",
+                         " 12,5 ",
+                         "1.5e3",
+                         "1.234,56",
+                         "n/a",
+                         "",
+                         "+3",
+                         "1,2,3",
+                         "1234567890123456"};
+    for (int cents = 0; cents < 100000; cents += 37)
+        texts.append(QStringLiteral("%1,%2").arg(cents / 100).arg(cents % 100, 2, 10, QChar(u'0')));
+    for (const QString& text : texts) {
+        SCOPED_TRACE(text.toStdString());
+        const std::optional<double> full = ParseDecimal(text);
+        const std::optional<ShownNumber> shown = ReadShownNumber(text);
+        ASSERT_EQ(shown.has_value(), full.has_value());
+        if (!full)
+            continue;
+        EXPECT_EQ(std::memcmp(&shown->Value, &*full, sizeof(double)), 0) << shown->Value;
+    }
+    EXPECT_EQ(ReadShownNumber(QStringLiteral("245,5"))->Decimals, 1);
+    EXPECT_EQ(ReadShownNumber(QStringLiteral("1,005"))->Decimals, 3);
+    EXPECT_EQ(ReadShownNumber(QStringLiteral("12345678"))->Decimals, 0);
+    EXPECT_EQ(DecimalsFormat(2), QStringLiteral("0.00"));
+    EXPECT_EQ(DecimalsFormat(0), QStringLiteral("0"));
+}
+
+TEST(PriceExport, AFullDiskIsToldApartFromOtherFailures) {
+    const PriceExportPlan plan =
+        PlanPriceExport(TwelveBySeven(), QStringLiteral("42"), QString(), QString(), "S");
+    bool diskFull = false;
+    EXPECT_FALSE(WriteWorkbookFile(plan, "/dev/full", &diskFull).ok());
+    EXPECT_TRUE(diskFull);
+
+    QTemporaryDir dir;
+    const QString path = PriceWorkbookPath(dir.path(), QStringLiteral("K1"));
+    ASSERT_TRUE(QDir().mkpath(path)); // a folder where the workbook goes
+    EXPECT_FALSE(WritePriceWorkbook(plan, path, &diskFull).ok());
+    EXPECT_FALSE(diskFull);
+    EXPECT_TRUE(WritePriceWorkbook(plan, path + QStringLiteral("x"), &diskFull).ok());
+    EXPECT_FALSE(diskFull);
+}
+
+namespace {
+
+// A construction with a stored table and its picture, its price list opened
+// from the catalogue of a main window.
+class ExportFromThePriceList : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(data.app().MainConnection.execute(
+            QStringLiteral("insert into Kufomata (ID, Katigoria, Perigrafi, Korbel, fores, "
+                           "TimoBASIC, NumGen1) values (12, 1, 'Window', "
+                           "'******00:01,01=08X08', '0', ?, 3)"),
+            {QStringLiteral("00000000000001000,000001100,00^"
+                            "0001000,000123456,780000110,00^")}));
+        window.resize(TwipsToPixels(19000), TwipsToPixels(12000));
+        window.show();
+        QApplication::processEvents();
+        priceList = OpenPriceListFromCatalogue(window, 1).priceList;
+        ASSERT_NE(priceList, nullptr);
+    }
+
+    QString statusLine() const { return window.StatusBar1->currentMessage(); }
+
+    TempDataFolder data;
+    FakeMessageBoxes boxes;
+    FakeDocumentOpener opener;
+    MDIForm1 window;
+    Form5* priceList = nullptr;
+    const QString workbook =
+        QDir::toNativeSeparators(data.dataPath() + QStringLiteral("/NVExcel/K0000012.xlsx"));
+};
+
+} // namespace
+
+TEST_F(ExportFromThePriceList, TheStatusLineSaysWhereTheWorkbookIsWithoutABox) {
+    MouseClick(priceList->Command4, priceList->Command4->rect().center());
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(opener.opened, QStringList{workbook});
+    EXPECT_EQ(statusLine(), QStringLiteral("The workbook was saved as ") + workbook);
+    EXPECT_EQ(XlsxReader(workbook).cell(QStringLiteral("C6")).value, QStringLiteral("123457"));
+}
+
+TEST_F(ExportFromThePriceList, ADesktopWithoutAProgramForWorkbooksIsToldOnTheStatusLine) {
+    opener.fail = true;
+    MouseClick(priceList->Command4, priceList->Command4->rect().center());
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(statusLine(),
+              QStringLiteral("The workbook was saved, but no program opened it: ") + workbook);
+    EXPECT_TRUE(XlsxReader(workbook).ok());
+}
+
+TEST_F(ExportFromThePriceList, AFileInTheExportFoldersPlaceRefusesTheExportWithTheReason) {
+    const QString folder = data.dataPath() + QStringLiteral("/NVExcel");
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    QFile blocker(folder);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.write("notes");
+    blocker.close();
+
+    MouseClick(priceList->Command4, priceList->Command4->rect().center());
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text,
+              QStringLiteral("Nothing was exported to Excel.\nThe folder for Excel workbooks is a "
+                             "file, not a folder:\n") +
+                  QDir::toNativeSeparators(folder));
+    EXPECT_TRUE(opener.opened.isEmpty());
+    EXPECT_TRUE(statusLine().isEmpty());
+    ASSERT_TRUE(blocker.open(QIODevice::ReadOnly));
+    EXPECT_EQ(blocker.readAll(), QByteArray("notes"));
+}
+
+TEST(ExportFromTheRollerPriceList, TheStatusLineSaysWhereTheWorkbookIsAndThatItDidNotOpen) {
+    TempDataFolder data;
+    FakeMessageBoxes boxes;
+    FakeDocumentOpener opener;
+    opener.fail = true;
+    ASSERT_TRUE(data.app().MainConnection.execute(
+        QStringLiteral("insert into Kufomata (ID, Katigoria, Perigrafi, Korbel) values (5, 12, "
+                       "'Roller', 'F')")));
+    MDIForm1 window;
+    window.resize(TwipsToPixels(19000), TwipsToPixels(12000));
+    window.show();
+    QApplication::processEvents();
+    // The roller shutters' designer opens their own price list.
+    ASSERT_NE(OpenPriceListFromCatalogue(window, 12).designer, nullptr);
+    Form6* rollers = window.MdiArea->findChild<Form6*>();
+    ASSERT_NE(rollers, nullptr);
+
+    MouseClick(rollers->Command4, rollers->Command4->rect().center());
+    EXPECT_TRUE(boxes.shown.empty());
+    ASSERT_EQ(opener.opened.size(), 1);
+    const QString workbook = QDir::toNativeSeparators(opener.opened[0]);
+    EXPECT_TRUE(workbook.startsWith(QDir::toNativeSeparators(data.dataPath() + "/NVExcel/")));
+    EXPECT_EQ(window.StatusBar1->currentMessage(),
+              QStringLiteral("The workbook was saved, but no program opened it: ") + workbook);
 }

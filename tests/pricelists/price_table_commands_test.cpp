@@ -132,16 +132,14 @@ TEST(PriceTableCommands, AFailedExportShowsTheMessageAndOpensNothing) {
     TempDataFolder folder;
     FakeMessageBoxes boxes;
     FakeDocumentOpener opener;
-    // A file where the folder should be: nothing can be written there.
-    QDir(folder.dataPath()).rmdir(QStringLiteral("NVExcel"));
-    QFile blocker(folder.dataPath() + QStringLiteral("/NVExcel"));
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
+    // A folder where the workbook should go: it cannot take its place.
+    ASSERT_TRUE(QDir().mkpath(folder.dataPath() + QStringLiteral("/NVExcel/K0000042.xlsx/in")));
+    boxes.answer(MessageAnswer::Yes); // replace what is there
 
     EXPECT_FALSE(ExportPriceListToExcel(nullptr, Table, QStringLiteral("K0000042"),
                                         QStringLiteral("42"), QString(), QString()));
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("Error during record data!"));
-    EXPECT_EQ(boxes.shown[0].buttons, MessageButtons::Ok);
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[1].text, QStringLiteral("Error during record data!"));
+    EXPECT_EQ(boxes.shown[1].buttons, MessageButtons::Ok);
     EXPECT_TRUE(opener.opened.isEmpty());
 }

@@ -330,3 +330,48 @@ TEST(DrawingSettings, ColourTextsAreRedGreenBlueInThreeDigitsEach) {
     EXPECT_EQ(ColourToText({100, 200, 5}), QStringLiteral("100200005"));
     EXPECT_EQ((RgbColour{1, 2, 3}).value(), 0x030201u);
 }
+
+// Only the exports need the export folder: a file in its place is told at
+// start, and the program starts with the file left as it was.
+TEST(Startup, AFileInPlaceOfTheExportFolderIsToldAndTheProgramStarts) {
+    TempDataFolder folder(false);
+    const QString exports = folder.dataPath() + QStringLiteral("/NVExcel");
+    ASSERT_TRUE(QDir(exports).removeRecursively());
+    QFile blocker(exports);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.write("notes");
+    blocker.close();
+
+    {
+        // In English, whatever the machine's language.
+        auto db = Database::open(folder.dataPath() + QStringLiteral("/techres.mdb"), TestPassword);
+        ASSERT_TRUE(db);
+        ASSERT_TRUE(db->execute(QStringLiteral("update pm_integer set Timi=2 where ID=11")));
+    }
+
+    AppState app;
+    auto report = StartApplication(app, folder.appPath(), TestPassword);
+    ASSERT_TRUE(report) << report.errorMessage().toStdString();
+    ASSERT_TRUE(report->exportFolderWarning);
+    const MessageRequest& warning = *report->exportFolderWarning;
+    EXPECT_EQ(warning.title, QStringLiteral("Attention"));
+    EXPECT_EQ(warning.text, QStringLiteral("The folder for Excel workbooks is a file, not a "
+                                           "folder:\n") +
+                                QDir::toNativeSeparators(exports) +
+                                QStringLiteral("\nNothing can be exported to Excel until that "
+                                               "file is moved or renamed. Everything else "
+                                               "works as usual."));
+    EXPECT_EQ(warning.buttons, MessageButtons::Ok);
+    EXPECT_TRUE(QFileInfo(exports).isFile());
+    ASSERT_TRUE(blocker.open(QIODevice::ReadOnly));
+    EXPECT_EQ(blocker.readAll(), QByteArray("notes"));
+
+    // A folder, as a first start makes it, is no reason for a message.
+    ASSERT_TRUE(QFile::remove(exports));
+    ASSERT_TRUE(PrepareDataFolder(folder.dataPath(), TestPassword));
+    AppState again;
+    report = StartApplication(again, folder.appPath(), TestPassword);
+    ASSERT_TRUE(report);
+    EXPECT_FALSE(report->exportFolderWarning);
+    EXPECT_TRUE(QFileInfo(exports).isDir());
+}

@@ -1,5 +1,6 @@
 #pragma once
-// Records the files the program asks the desktop to open.
+// Records the files the program asks the desktop to open; with fail set,
+// answers as a desktop without a program for them.
 
 #include "shell/document_opener.h"
 
@@ -10,10 +11,12 @@ public:
     FakeDocumentOpener() { InstallDocumentOpener(this); }
     ~FakeDocumentOpener() override { InstallDocumentOpener(nullptr); }
 
-    bool open(const QString& path) override {
+    void open(const QString& path, std::function<void()> failed) override {
         opened.append(path);
-        return true;
+        if (fail)
+            failed();
     }
 
     QStringList opened;
+    bool fail = false;
 };
