@@ -60,6 +60,31 @@ const QString EmptyStoredCell = QStringLiteral("0000000000");
 
 } // namespace
 
+QString QuotedCellText(QStringView text) {
+    const QStringView t = text.trimmed();
+    QString quoted;
+    qsizetype kept = std::min<qsizetype>(t.size(), QuotedCellLength);
+    // A cut never halves a character written as two units.
+    if (kept < t.size() && t[kept - 1].isHighSurrogate() && t[kept].isLowSurrogate())
+        --kept;
+    for (qsizetype i = 0; i < kept; ++i) {
+        const QChar c = t[i];
+        const bool lone =
+            (c.isHighSurrogate() && (i + 1 >= t.size() || !t[i + 1].isLowSurrogate())) ||
+            (c.isLowSurrogate() && (i == 0 || !t[i - 1].isHighSurrogate()));
+        if (c.category() == QChar::Other_Control || lone) {
+            const ushort code = c.unicode();
+            quoted += code < 0x100 ? QStringLiteral("\\x%1").arg(code, 2, 16, QLatin1Char('0'))
+                                   : QStringLiteral("\\u%1").arg(code, 4, 16, QLatin1Char('0'));
+        } else {
+            quoted += c;
+        }
+    }
+    if (t.size() > kept)
+        quoted += u'…';
+    return quoted;
+}
+
 PastedNumber ReadPastedNumber(QStringView text) {
     QStringView t = text.trimmed();
     if (t.isEmpty())
@@ -139,36 +164,6 @@ PastedNumber ReadPastedNumber(QStringView text) {
     return {PastedNumberKind::Number, value};
 }
 
-namespace {
-enum class StoredForm { None, Cents, Whole };
-
-StoredForm StoredFormOf(double value) {
-    if (!std::isfinite(value) || value < 0)
-        return StoredForm::None;
-    if (RoundHalfAwayFromZero(value, 2) < 1e7)
-        return StoredForm::Cents;
-    if (value == std::floor(value) && value <= 9999999999.0)
-        return StoredForm::Whole;
-    return StoredForm::None;
-}
-
-bool FitsStoredPriceCell(double value) {
-    return StoredFormOf(value) != StoredForm::None;
-}
-} // namespace
-
-std::optional<QString> StoredPriceCell(double value) {
-    switch (StoredFormOf(value)) {
-    case StoredForm::Cents:
-        return FormatFixed(value, 7, 2);
-    case StoredForm::Whole:
-        return FormatFixed(value, 10, 0);
-    case StoredForm::None:
-        break;
-    }
-    return std::nullopt;
-}
-
 std::variant<PastedPrices, PasteProblem> ReadPastedTable(const QString& text) {
     const QStringView all(text);
     std::vector<std::vector<QStringView>> lines;
@@ -228,7 +223,7 @@ std::variant<PastedPrices, PasteProblem> ReadPastedTable(const QString& text) {
                 continue;
             const PastedNumber number = ReadPastedNumber(cells[c]);
             const auto problem = [&](PasteProblem::Kind kind) {
-                return PasteProblem{kind, r, c, cells[c].trimmed().toString()};
+                return PasteProblem{kind, r, c, QuotedCellText(cells[c])};
             };
             switch (number.kind) {
             case PastedNumberKind::Empty:
@@ -238,7 +233,7 @@ std::variant<PastedPrices, PasteProblem> ReadPastedTable(const QString& text) {
             case PastedNumberKind::Unreadable:
                 return problem(PasteProblem::Kind::Unreadable);
             case PastedNumberKind::Number:
-                if (!FitsStoredPriceCell(number.value))
+                if (!StoredPriceCell(number.value))
                     return problem(PasteProblem::Kind::TooLarge);
                 prices.Cells[size_t(r) * prices.Cols + c] = number.value;
                 break;

@@ -12,6 +12,7 @@
 // away; a cell that cannot be stored as a price refuses the whole paste
 // before anything changes, naming the cell.
 
+#include "pricelists/price_grid_text.h"
 #include "pricelists/price_table.h"
 
 #include <QString>
@@ -37,7 +38,14 @@ struct PastedPrices {
     }
 };
 
-// Why a paste is refused; Row and Col count from 0 within the pasted text.
+// A cell's text as a message quotes it: trimmed, at most QuotedCellLength of
+// its characters (then "…"), each control character written as \xNN or
+// \uNNNN, so that a pasted binary or a megabyte cell cannot fill a message.
+inline constexpr int QuotedCellLength = 40;
+QString QuotedCellText(QStringView text);
+
+// Why a paste is refused; Row and Col count from 0 within the pasted text,
+// Text is the cell as QuotedCellText quotes it.
 struct PasteProblem {
     enum class Kind {
         Unreadable, // not a number, an exponent or a grouping that cannot be read
@@ -74,11 +82,6 @@ struct PastedNumber {
     double value = 0;
 };
 PastedNumber ReadPastedNumber(QStringView text);
-
-// The stored ten characters of a price: "0000000,00" below 10^7 after
-// rounding to cents, "0000000000" for a whole value up to 9,999,999,999,
-// nothing for anything else (negative, larger, or large with decimals).
-std::optional<QString> StoredPriceCell(double value);
 
 // The table as shown: headings in whole millimetres, the corner empty, every
 // price with the given number of decimals (0, 1 or 2), a price of 10^7 and

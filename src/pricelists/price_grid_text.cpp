@@ -4,6 +4,7 @@
 #include "shell/translation.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 // Prices above this are shown without decimals, whatever the table shows.
@@ -122,6 +123,16 @@ PriceTable zeroTable() {
 }
 } // namespace
 
+std::optional<QString> StoredPriceCell(double value) {
+    if (!std::isfinite(value) || value < 0)
+        return std::nullopt;
+    if (RoundHalfAwayFromZero(value, 2) < SmallestWholeStoredPrice)
+        return FormatFixed(value, 7, 2);
+    if (value == std::floor(value) && value <= double(LargestStoredPrice))
+        return FormatFixed(value, 10, 0);
+    return std::nullopt;
+}
+
 double PriceCellValue(const QString& cell) {
     return readCell(cell).value_or(0);
 }
@@ -133,24 +144,30 @@ PriceTableFill FillGridFromString(const QString& text) {
         return fill;
     }
     const QStringView all(text);
+    // The size is known before a cell is made: a damaged text would
+    // otherwise ask for as many cells as the square of its length.
+    const auto refused = [&fill] {
+        fill.table = zeroTable();
+        fill.complete = false;
+        return fill;
+    };
     QList<QStringView> rows;
-    rows.reserve(all.size() / (PriceCellWidth * 2 + 1) + 1);
     qsizetype start = 0;
     for (qsizetype end = all.indexOf(PriceRowEnd); end >= 0;
          end = all.indexOf(PriceRowEnd, start)) {
+        if (rows.size() == LargestStoredTable)
+            return refused();
         rows.append(all.mid(start, end - start));
         start = end + 1;
     }
     // Characters after the last row end belong to no row.
     if (start < all.size())
         fill.complete = false;
-    const int cols =
-        rows.isEmpty() ? 0 : int(RoundHalfEven(double(rows[0].size()) / PriceCellWidth));
-    if (cols < 1) {
-        fill.table = zeroTable();
-        fill.complete = false;
-        return fill;
-    }
+    const long long firstRowCells =
+        rows.isEmpty() ? 0 : RoundHalfEven(double(rows[0].size()) / PriceCellWidth);
+    if (firstRowCells < 1 || firstRowCells > LargestStoredTable)
+        return refused();
+    const int cols = int(firstRowCells);
 
     int decimals = 0;
     for (qsizetype r = 1; r < rows.size() && decimals < 2; ++r)
@@ -206,7 +223,7 @@ Result<QString> PriceGridString(const PriceTable& table) {
                 text += EmptyPriceCell;
                 continue;
             }
-            const auto stored = FormatPatternExact(*value, PriceCellPattern);
+            const auto stored = StoredPriceCell(*value);
             if (!stored)
                 return Error{
                     Translate(QStringLiteral("TimiEktosOrion")).arg(cell.trimmed()).arg(r).arg(c)};

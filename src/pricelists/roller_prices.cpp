@@ -3,6 +3,7 @@
 #include "pricelists/extra_price_tables.h"
 #include "shell/database.h"
 #include "shell/number_text.h"
+#include "shell/translation.h"
 
 #include <array>
 #include <cmath>
@@ -15,7 +16,7 @@ const QString NewRowRates(20, u'0');
 constexpr double LargestRate = 999;
 
 std::optional<double> rateOf(const QString& box) {
-    const auto value = ParseDecimal(box.trimmed());
+    const auto value = ParseUnsignedDecimal(box);
     if (!value || *value < 0 || RoundHalfAwayFromZero(*value, 0) > LargestRate)
         return std::nullopt;
     return value;
@@ -40,7 +41,7 @@ Status SaveRollPrices(const Database& main, const RollKey& key, const QString& p
     const auto discount = rateOf(rates.discount);
     const auto profit = rateOf(rates.profit);
     if (!discount || !profit)
-        return Error{QStringLiteral("the discount and the profit must be numbers from 0 to 999")};
+        return Error{Translate(QStringLiteral("EkptosiKerdosEktosOrion"))};
     if (!wholeCells(priceText))
         return Error{QStringLiteral("the price table is not whole ten-character cells")};
 
