@@ -2,18 +2,22 @@
 // whose stored main table is damaged (a first row of thousands of cells with
 // thousands of row ends, ten megabytes of random characters, of row ends
 // only, or of one row without an end) against one holding the largest table
-// a paste stores (600 x 600); and a clipboard of 50 MB refused by the paste.
+// a paste stores (600 x 600); and a clipboard of 50 MB refused by the paste,
+// from reading the clipboard to the message that says why.
 // Each run reports the memory the open window holds beside its time.
 
 #include "bench_data_folder.h"
 #include "pricelists/price_clipboard.h"
 #include "pricelists/price_grid_text.h"
 #include "pricelists/price_list_window.h"
+#include "pricelists/price_table_commands.h"
 #include "shell/app_state.h"
 #include "shell/catalogue_mailbox.h"
 #include "shell/database.h"
 #include "shell/message_box.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QWidget>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
@@ -33,13 +37,14 @@ double heapMegabytes() {
     return double(mallinfo2().uordblks) / (1024.0 * 1024.0);
 }
 
-// The price list says that a table could not be read whole; the benchmark
-// answers for the user.
+// The price list says that a table could not be read whole, the paste asks
+// before it reads and says why it refuses; the benchmark answers for the
+// user, Yes where it is asked.
 class CountedMessages : public MessageBoxes {
 public:
-    MessageAnswer show(QWidget*, const MessageRequest&) override {
+    MessageAnswer show(QWidget*, const MessageRequest& request) override {
         ++shown;
-        return MessageAnswer::Ok;
+        return request.buttons == MessageButtons::YesNo ? MessageAnswer::Yes : MessageAnswer::Ok;
     }
     int shown = 0;
 };
@@ -161,14 +166,19 @@ const char* clipboardName(int kind) {
 } // namespace
 
 static void RefuseOutsizedClipboard(benchmark::State& state) {
-    const QString text = clipboardText(int(state.range(0)));
+    BenchDataFolder folder; // the messages are translated
+    QGuiApplication::clipboard()->setText(clipboardText(int(state.range(0))));
+    CountedMessages messages;
+    InstallMessageBoxes(&messages);
+    QWidget window;
     bool refused = true;
-    for (auto _ : state) {
-        auto read = ReadPastedTable(text);
-        refused = refused && std::holds_alternative<PasteProblem>(read);
-        benchmark::DoNotOptimize(read);
-    }
+    for (auto _ : state)
+        refused = refused && !PasteTableFromClipboard(&window, 2);
+    InstallMessageBoxes(nullptr);
+    QGuiApplication::clipboard()->clear();
     require(refused);
     state.SetLabel(clipboardName(int(state.range(0))));
+    // The question, then the refusal.
+    state.counters["messages"] = double(messages.shown) / double(state.iterations());
 }
 BENCHMARK(RefuseOutsizedClipboard)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
