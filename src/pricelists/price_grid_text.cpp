@@ -7,16 +7,21 @@
 #include <cmath>
 
 namespace {
+std::optional<double> generalRead(QStringView cell, bool signAllowed) {
+    return signAllowed ? ParseDecimal(cell.toString()) : ParseUnsignedDecimal(cell.toString());
+}
+
 // Prices above this are shown without decimals, whatever the table shows.
 constexpr double LargestPriceWithDecimals = 99999;
 
 // Digits that a 64-bit whole number always holds.
 constexpr int QuickDigits = 18;
 
-// A stored cell read the quick way: ten characters of digits with at most
-// one separator. Anything else goes through the general reader, so does a
-// run of digits too long to add up without wrapping around.
-std::optional<double> readCell(QStringView cell) {
+// A cell read the quick way: digits with at most one separator. Anything
+// else goes through the general reader, so does a run of digits too long to
+// add up without wrapping around. A stored cell has no sign; a typed one
+// may, so that a negative price is refused rather than taken as no price.
+std::optional<double> readCell(QStringView cell, bool signAllowed) {
     long long whole = 0;
     long long fraction = 0;
     int digits = 0;
@@ -26,7 +31,7 @@ std::optional<double> readCell(QStringView cell) {
         if (ch >= u'0' && ch <= u'9') {
             any = true;
             if (++digits > QuickDigits)
-                return ParseDecimal(cell.toString());
+                return generalRead(cell, signAllowed);
             if (fractionDigits < 0) {
                 whole = whole * 10 + (ch.unicode() - u'0');
             } else {
@@ -36,7 +41,7 @@ std::optional<double> readCell(QStringView cell) {
         } else if ((ch == u',' || ch == u'.') && fractionDigits < 0) {
             fractionDigits = 0;
         } else {
-            return ParseDecimal(cell.toString());
+            return generalRead(cell, signAllowed);
         }
     }
     if (!any)
@@ -134,7 +139,7 @@ std::optional<QString> StoredPriceCell(double value) {
 }
 
 double PriceCellValue(const QString& cell) {
-    return readCell(cell).value_or(0);
+    return readCell(cell, false).value_or(0);
 }
 
 PriceTableFill FillGridFromString(const QString& text) {
@@ -200,7 +205,7 @@ PriceTableFill FillGridFromString(const QString& text) {
                                    : FormatPattern(number, DecimalsPattern(shownDecimals)));
                 continue;
             }
-            const auto value = readCell(cell);
+            const auto value = readCell(cell, false);
             if (!value)
                 fill.complete = false;
             const double number = value.value_or(0);
@@ -218,7 +223,8 @@ Result<QString> PriceGridString(const PriceTable& table) {
     for (qsizetype r = 0; r < table.size(); ++r) {
         for (qsizetype c = 0; c < table[r].size(); ++c) {
             const QString& cell = table[r][c];
-            const auto value = cell.trimmed().isEmpty() ? std::nullopt : readCell(cell.trimmed());
+            const auto value =
+                cell.trimmed().isEmpty() ? std::nullopt : readCell(cell.trimmed(), true);
             if (!value) {
                 text += EmptyPriceCell;
                 continue;

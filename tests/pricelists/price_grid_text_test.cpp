@@ -141,6 +141,9 @@ TEST(PriceGridText, AMalformedTextShowsWhatCanBeReadAndSaysSo) {
         // A cell that is not a number shows 0.
         {table("0000120,00", "xx00130,00", "0000140,00", "0000150,00"),
          {{"", "1000", "1100"}, {"1000", "120", "0"}, {"1100", "140", "150"}}},
+        // Nor is one with a sign or an exponent, which no stored cell has.
+        {table("0000120,00", "-000130,00", "000001e3,0", "0000150,00"),
+         {{"", "1000", "1100"}, {"1000", "120", "0"}, {"1100", "0", "150"}}},
         // No row end at all.
         {QStringLiteral("0000000000000100000"), {{"", "0"}, {"0", "0"}}},
     };
