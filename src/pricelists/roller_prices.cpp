@@ -33,17 +33,17 @@ bool wholeCells(const QString& text) {
 Status SaveRollPrices(const Database& main, const RollKey& key, const QString& priceText, int group,
                       const RollRateBoxes& rates) {
     if (key.constructionId < 1)
-        return Error{QStringLiteral("the construction is not stored yet")};
+        return Error{Translate(QStringLiteral("ApothikefsteProtaKataskevi"))};
     if (key.boxId == 0 || key.slatId == 0)
-        return Error{QStringLiteral("no box or slat is chosen")};
+        return Error{Translate(QStringLiteral("EpilexteKoutiKaiFyllaraki"))};
     if (group < 0 || group >= ColourGroupCount)
-        return Error{QStringLiteral("there is no colour group %1").arg(group)};
+        return Error{QStringLiteral("There is no colour group %1.").arg(group)};
     const auto discount = rateOf(rates.discount);
     const auto profit = rateOf(rates.profit);
     if (!discount || !profit)
         return Error{Translate(QStringLiteral("EkptosiKerdosEktosOrion"))};
     if (!wholeCells(priceText))
-        return Error{QStringLiteral("the price table is not whole ten-character cells")};
+        return Error{QStringLiteral("The price table is not whole ten-character cells.")};
 
     auto transaction = Transaction::begin(main);
     if (!transaction)
