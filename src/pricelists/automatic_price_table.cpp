@@ -1,5 +1,6 @@
 #include "pricelists/automatic_price_table.h"
 
+#include "pricelists/price_clipboard.h"
 #include "shell/number_text.h"
 #include "shell/translation.h"
 
@@ -30,15 +31,18 @@ Result<AutomaticTableInput> ReadAutomaticTableInput(const std::array<QString, 8>
     input.step = step == 50 ? 50 : 100;
     input.decimals = std::clamp(decimals, 0, 2);
     for (size_t i = 0; i < boxes.size(); ++i) {
-        const auto value = ParseDecimal(boxes[i]);
+        // Limits and prices have no sign.
+        const auto value = ParseUnsignedDecimal(boxes[i]);
         if (!value || std::fabs(*value) > 1e9)
-            return Error{Translate(QStringLiteral("DenEinaiArithmos")).arg(boxes[i].trimmed())};
+            return Error{
+                Translate(QStringLiteral("DenEinaiArithmos")).arg(QuotedCellText(boxes[i]))};
         input.figures[i] = static_cast<float>(*value);
     }
     if (!percentBox.trimmed().isEmpty()) {
         const auto percent = ParseDecimal(percentBox);
         if (!percent || std::fabs(*percent) > 1e6)
-            return Error{Translate(QStringLiteral("DenEinaiArithmos")).arg(percentBox.trimmed())};
+            return Error{
+                Translate(QStringLiteral("DenEinaiArithmos")).arg(QuotedCellText(percentBox))};
         input.percent = static_cast<int>(RoundHalfEven(*percent));
     }
     const std::array<float, 8> limits = SnappedLimits(input);
@@ -95,6 +99,7 @@ Result<PriceTable> GenerateAutomaticTable(const AutomaticTableInput& input) {
     for (int c = 1; c < cols; ++c)
         widths.append(QString::number(minWidth + (c - 1) * input.step));
     const QString& pattern = DecimalsPattern(input.decimals);
+    const QString& whole = DecimalsPattern(0);
     for (int r = 1; r < rows; ++r) {
         const int height = minHeight + (r - 1) * input.step;
         QStringList& row = table.emplace_back();
@@ -102,8 +107,11 @@ Result<PriceTable> GenerateAutomaticTable(const AutomaticTableInput& input) {
         row.append(QString::number(height));
         for (int c = 1; c < cols; ++c) {
             const int width = minWidth + (c - 1) * input.step;
-            row.append(
-                FormatPattern(InterpolatePrice(limits, input.percent, width, height), pattern));
+            const float price = InterpolatePrice(limits, input.percent, width, height);
+            // A price the table stores whole is shown whole, so that what is
+            // shown is what is stored.
+            row.append(FormatSinglePattern(
+                price, double(price) >= SmallestWholeStoredPrice ? whole : pattern));
         }
     }
     return table;

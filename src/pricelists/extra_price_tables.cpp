@@ -36,7 +36,7 @@ QString completedRates(const QString& text) {
 }
 
 int rateAt(const QString& rates, qsizetype at) {
-    const auto value = ParseDecimal(rates.mid(at, RateWidth));
+    const auto value = ParseUnsignedDecimal(rates.mid(at, RateWidth));
     return value ? int(RoundHalfEven(*value)) : 0;
 }
 } // namespace

@@ -3,8 +3,8 @@
 // percentage or by an amount, headings and corner untouched. The answer is
 // a new table to show; the window's stored texts stay as they were, so a
 // save keeps the old prices while a copy or an export carries the new ones.
-// A value or a price that is not a number, or a result below zero, refuses
-// the change whole.
+// A value or a price that is not a number, a value or a result beyond what
+// a stored price holds, or a result below zero, refuses the change whole.
 
 #include "pricelists/price_table.h"
 
@@ -17,7 +17,7 @@ enum class PriceChangeKind {
 };
 
 struct PriceChangeProblem {
-    enum class Kind { ValueNotNumber, PriceNotNumber, BelowZero };
+    enum class Kind { ValueNotNumber, ValueTooLarge, PriceNotNumber, BelowZero, TooLarge };
     Kind kind = Kind::ValueNotNumber;
     int Row = 0;
     int Col = 0;

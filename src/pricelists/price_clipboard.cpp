@@ -60,10 +60,35 @@ const QString EmptyStoredCell = QStringLiteral("0000000000");
 
 } // namespace
 
-PastedNumber ReadPastedNumber(QStringView text) {
+QString QuotedCellText(QStringView text) {
+    const QStringView t = text.trimmed();
+    QString quoted;
+    qsizetype kept = std::min<qsizetype>(t.size(), QuotedCellLength);
+    // A cut never halves a character written as two units.
+    if (kept < t.size() && t[kept - 1].isHighSurrogate() && t[kept].isLowSurrogate())
+        --kept;
+    for (qsizetype i = 0; i < kept; ++i) {
+        const QChar c = t[i];
+        const bool lone =
+            (c.isHighSurrogate() && (i + 1 >= t.size() || !t[i + 1].isLowSurrogate())) ||
+            (c.isLowSurrogate() && (i == 0 || !t[i - 1].isHighSurrogate()));
+        if (c.category() == QChar::Other_Control || lone) {
+            const ushort code = c.unicode();
+            quoted += code < 0x100 ? QStringLiteral("\\x%1").arg(code, 2, 16, QLatin1Char('0'))
+                                   : QStringLiteral("\\u%1").arg(code, 4, 16, QLatin1Char('0'));
+        } else {
+            quoted += c;
+        }
+    }
+    if (t.size() > kept)
+        quoted += u'…';
+    return quoted;
+}
+
+PastedNumber ReadPastedNumber(QStringView text, QChar decimalMark) {
     QStringView t = text.trimmed();
     if (t.isEmpty())
-        return {PastedNumberKind::Empty, 0};
+        return {PastedNumberKind::Empty, 0, QChar()};
     bool negative = false;
     if (t.front() == u'-') {
         negative = true;
@@ -81,11 +106,11 @@ PastedNumber ReadPastedNumber(QStringView text) {
             ++dots;
             lastDot = i;
         } else {
-            return {PastedNumberKind::Unreadable, 0};
+            return {PastedNumberKind::Unreadable, 0, QChar()};
         }
     }
     if (digits == 0)
-        return {PastedNumberKind::Unreadable, 0};
+        return {PastedNumberKind::Unreadable, 0, QChar()};
 
     QChar groupMark;
     qsizetype decimalAt = -1;
@@ -93,33 +118,49 @@ PastedNumber ReadPastedNumber(QStringView text) {
         const bool commaLast = lastComma > lastDot;
         groupMark = commaLast ? u'.' : u',';
         if ((commaLast ? commas : dots) != 1)
-            return {PastedNumberKind::Unreadable, 0};
+            return {PastedNumberKind::Unreadable, 0, QChar()};
         decimalAt = commaLast ? lastComma : lastDot;
     } else if (commas + dots > 1) {
         groupMark = commas > 0 ? u',' : u'.';
     } else if (commas + dots == 1) {
         decimalAt = commas > 0 ? lastComma : lastDot;
+        const QChar mark = t[decimalAt];
         const QStringView whole = t.left(decimalAt);
         const QStringView fraction = t.mid(decimalAt + 1);
         // "1.250" is 1250 with a grouping mark or 1.25 with a decimal one.
-        if (fraction.size() == 3 && !whole.isEmpty() && whole.size() <= 3 && whole.front() != u'0')
-            return {PastedNumberKind::Unreadable, 0};
+        if (fraction.size() == 3 && !whole.isEmpty() && whole.size() <= 3 &&
+            whole.front() != u'0') {
+            if (negative)
+                return {PastedNumberKind::Negative, 0, QChar()};
+            if (decimalMark.isNull())
+                return {PastedNumberKind::Ambiguous, 0, QChar()};
+            if (decimalMark != mark) {
+                groupMark = mark;
+                decimalAt = -1;
+            }
+        }
     }
+    // What this cell shows of the paste's marks: its decimal separator, or
+    // the other mark when it groups with one.
+    const QChar shownDecimal = decimalAt >= 0       ? t[decimalAt]
+                               : groupMark.isNull() ? QChar()
+                               : groupMark == u','  ? QChar(u'.')
+                                                    : QChar(u',');
 
     const QStringView whole = decimalAt < 0 ? t : t.left(decimalAt);
     const QStringView fraction = decimalAt < 0 ? QStringView() : t.mid(decimalAt + 1);
     if (!groupMark.isNull() && (whole.isEmpty() || !IsGroupedWhole(whole, groupMark)))
-        return {PastedNumberKind::Unreadable, 0};
+        return {PastedNumberKind::Unreadable, 0, QChar()};
     for (const QChar c : fraction)
         if (!IsDigit(c))
-            return {PastedNumberKind::Unreadable, 0};
+            return {PastedNumberKind::Unreadable, 0, QChar()};
 
     // Only digits and one "." reach the conversion; a hundred of them is more
     // than any price.
     char plain[128];
     qsizetype length = 0;
     if (whole.size() + fraction.size() + 1 > qsizetype(sizeof plain))
-        return {PastedNumberKind::Unreadable, 0};
+        return {PastedNumberKind::Unreadable, 0, QChar()};
     for (const QChar c : whole)
         if (c != groupMark)
             plain[length++] = char(c.unicode());
@@ -133,54 +174,43 @@ PastedNumber ReadPastedNumber(QStringView text) {
     double value = 0;
     const auto [end, error] = std::from_chars(plain, plain + length, value);
     if (error != std::errc() || end != plain + length || !std::isfinite(value))
-        return {PastedNumberKind::Unreadable, 0};
+        return {PastedNumberKind::Unreadable, 0, QChar()};
     if (negative && value > 0)
-        return {PastedNumberKind::Negative, -value};
-    return {PastedNumberKind::Number, value};
-}
-
-namespace {
-enum class StoredForm { None, Cents, Whole };
-
-StoredForm StoredFormOf(double value) {
-    if (!std::isfinite(value) || value < 0)
-        return StoredForm::None;
-    if (RoundHalfAwayFromZero(value, 2) < 1e7)
-        return StoredForm::Cents;
-    if (value == std::floor(value) && value <= 9999999999.0)
-        return StoredForm::Whole;
-    return StoredForm::None;
-}
-
-bool FitsStoredPriceCell(double value) {
-    return StoredFormOf(value) != StoredForm::None;
-}
-} // namespace
-
-std::optional<QString> StoredPriceCell(double value) {
-    switch (StoredFormOf(value)) {
-    case StoredForm::Cents:
-        return FormatFixed(value, 7, 2);
-    case StoredForm::Whole:
-        return FormatFixed(value, 10, 0);
-    case StoredForm::None:
-        break;
-    }
-    return std::nullopt;
+        return {PastedNumberKind::Negative, -value, shownDecimal};
+    return {PastedNumberKind::Number, value, shownDecimal};
 }
 
 std::variant<PastedPrices, PasteProblem> ReadPastedTable(const QString& text) {
     const QStringView all(text);
+    // At most MaxPastedRows lines of at most MaxPastedCols cells are ever
+    // kept: a text that would need more is refused where that shows.
     std::vector<std::vector<QStringView>> lines;
     qsizetype widest = 0;
-    qsizetype start = 0;
-    const auto endLine = [&](qsizetype end) {
-        QStringView line = all.mid(start, end - start);
+    // Blank lines count as rows only once a line with cells follows them:
+    // blank lines after the table are the end of the copy.
+    qsizetype blankLines = 0;
+    std::optional<PasteProblem> refused;
+    const auto endLine = [&](QStringView line) {
         if (line.endsWith(u'\t'))
             line.chop(1);
+        if (line.trimmed().isEmpty() && !line.contains(u'\t')) {
+            ++blankLines;
+            return;
+        }
+        if (qsizetype(lines.size()) + blankLines >= MaxPastedRows) {
+            refused = PasteProblem{PasteProblem::Kind::TooManyRows, MaxPastedRows, 0, {}};
+            return;
+        }
+        for (; blankLines > 0; --blankLines)
+            lines.push_back({QStringView()});
         std::vector<QStringView> cells;
         qsizetype from = 0;
         for (;;) {
+            if (qsizetype(cells.size()) == MaxPastedCols) {
+                refused = PasteProblem{
+                    PasteProblem::Kind::TooManyCols, int(lines.size()), MaxPastedCols, {}};
+                return;
+            }
             const qsizetype tab = line.indexOf(u'\t', from);
             cells.push_back(line.mid(from, tab < 0 ? line.size() - from : tab - from));
             if (tab < 0)
@@ -190,28 +220,20 @@ std::variant<PastedPrices, PasteProblem> ReadPastedTable(const QString& text) {
         widest = std::max<qsizetype>(widest, cells.size());
         lines.push_back(std::move(cells));
     };
-    for (qsizetype i = 0; i < all.size(); ++i) {
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < all.size() && !refused; ++i) {
         const QChar c = all[i];
         if (c != u'\r' && c != u'\n')
             continue;
-        endLine(i);
+        endLine(all.mid(start, i - start));
         if (c == u'\r' && i + 1 < all.size() && all[i + 1] == u'\n')
             ++i;
         start = i + 1;
     }
-    if (start < all.size())
-        endLine(all.size());
-    // Blank lines after the table are the end of the copy, not rows of it.
-    while (!lines.empty() && lines.back().size() == 1 && lines.back().front().trimmed().isEmpty())
-        lines.pop_back();
-    if (int(lines.size()) > MaxPastedRows)
-        return PasteProblem{PasteProblem::Kind::TooManyRows, MaxPastedRows, 0, {}};
-
-    if (widest > MaxPastedCols) {
-        for (size_t r = 0; r < lines.size(); ++r)
-            if (qsizetype(lines[r].size()) > MaxPastedCols)
-                return PasteProblem{PasteProblem::Kind::TooManyCols, int(r), MaxPastedCols, {}};
-    }
+    if (!refused && start < all.size())
+        endLine(all.mid(start));
+    if (refused)
+        return *refused;
     if (lines.size() < 2 || widest < 2)
         return PasteProblem{PasteProblem::Kind::TooSmall, 0, 0, {}};
 
@@ -219,6 +241,13 @@ std::variant<PastedPrices, PasteProblem> ReadPastedTable(const QString& text) {
     prices.Rows = int(lines.size());
     prices.Cols = int(widest);
     prices.Cells.resize(size_t(prices.Rows) * size_t(prices.Cols));
+    // The decimal mark the cells show; null while none does, and a space
+    // once two cells disagree.
+    QChar pasteDecimal;
+    std::vector<std::pair<int, int>> ambiguous;
+    const auto problemAt = [&lines](PasteProblem::Kind kind, int r, int c) {
+        return PasteProblem{kind, r, c, QuotedCellText(lines[size_t(r)][size_t(c)])};
+    };
     for (int r = 0; r < prices.Rows; ++r) {
         const std::vector<QStringView>& cells = lines[r];
         for (int c = 0; c < int(cells.size()); ++c) {
@@ -227,23 +256,31 @@ std::variant<PastedPrices, PasteProblem> ReadPastedTable(const QString& text) {
             if (r == 0 && c == 0)
                 continue;
             const PastedNumber number = ReadPastedNumber(cells[c]);
-            const auto problem = [&](PasteProblem::Kind kind) {
-                return PasteProblem{kind, r, c, cells[c].trimmed().toString()};
-            };
             switch (number.kind) {
             case PastedNumberKind::Empty:
                 break;
             case PastedNumberKind::Negative:
-                return problem(PasteProblem::Kind::Negative);
+                return problemAt(PasteProblem::Kind::Negative, r, c);
             case PastedNumberKind::Unreadable:
-                return problem(PasteProblem::Kind::Unreadable);
+                return problemAt(PasteProblem::Kind::Unreadable, r, c);
+            case PastedNumberKind::Ambiguous:
+                ambiguous.emplace_back(r, c);
+                break;
             case PastedNumberKind::Number:
-                if (!FitsStoredPriceCell(number.value))
-                    return problem(PasteProblem::Kind::TooLarge);
+                if (!StoredPriceCell(number.value))
+                    return problemAt(PasteProblem::Kind::TooLarge, r, c);
                 prices.Cells[size_t(r) * prices.Cols + c] = number.value;
+                if (!number.decimalMark.isNull() && pasteDecimal != number.decimalMark)
+                    pasteDecimal = pasteDecimal.isNull() ? number.decimalMark : QChar(u' ');
                 break;
             }
         }
+    }
+    for (const auto& [r, c] : ambiguous) {
+        if (pasteDecimal.isNull() || pasteDecimal == u' ')
+            return problemAt(PasteProblem::Kind::Unreadable, r, c);
+        const PastedNumber number = ReadPastedNumber(lines[size_t(r)][size_t(c)], pasteDecimal);
+        prices.Cells[size_t(r) * prices.Cols + c] = number.value;
     }
     return prices;
 }

@@ -12,6 +12,7 @@
 // away; a cell that cannot be stored as a price refuses the whole paste
 // before anything changes, naming the cell.
 
+#include "pricelists/price_grid_text.h"
 #include "pricelists/price_table.h"
 
 #include <QString>
@@ -37,7 +38,14 @@ struct PastedPrices {
     }
 };
 
-// Why a paste is refused; Row and Col count from 0 within the pasted text.
+// A cell's text as a message quotes it: trimmed, at most QuotedCellLength of
+// its characters (then "…"), each control character written as \xNN or
+// \uNNNN, so that a pasted binary or a megabyte cell cannot fill a message.
+inline constexpr int QuotedCellLength = 40;
+QString QuotedCellText(QStringView text);
+
+// Why a paste is refused; Row and Col count from 0 within the pasted text,
+// Text is the cell as QuotedCellText quotes it.
 struct PasteProblem {
     enum class Kind {
         Unreadable, // not a number, an exponent or a grouping that cannot be read
@@ -61,24 +69,27 @@ inline constexpr int MaxPastedCols = 600;
 inline constexpr int MinPastedTextLength = 20;
 
 // Reads the clipboard text as a table. Lines shorter than the longest get
-// empty cells at their end.
+// empty cells at their end. A spreadsheet writes one paste with one decimal
+// mark, so an ambiguous cell ("1.500") is read by the mark the other cells
+// show; it is refused when none shows one, or when they disagree. A text
+// that cannot be a table of MaxPastedRows x MaxPastedCols is refused as soon
+// as that shows, before any cell is read.
 std::variant<PastedPrices, PasteProblem> ReadPastedTable(const QString& text);
 
 // A number as a spreadsheet writes it: "," or "." before the decimals, the
 // other one (or the same one used more than once) as a grouping mark. A
 // single mark followed by exactly three digits after one to three digits
-// ("1.250") could be either and is not read. Spaces around are ignored.
-enum class PastedNumberKind { Empty, Number, Negative, Unreadable };
+// ("1.250") could be either: it is Ambiguous unless the decimal mark of the
+// paste is given. Spaces around are ignored. A number tells which mark its
+// text shows to be the decimal one ("1.234,56" and "12.345.678" show ",",
+// "12.5" shows "."), null when it shows none.
+enum class PastedNumberKind { Empty, Number, Negative, Unreadable, Ambiguous };
 struct PastedNumber {
     PastedNumberKind kind = PastedNumberKind::Empty;
     double value = 0;
+    QChar decimalMark;
 };
-PastedNumber ReadPastedNumber(QStringView text);
-
-// The stored ten characters of a price: "0000000,00" below 10^7 after
-// rounding to cents, "0000000000" for a whole value up to 9,999,999,999,
-// nothing for anything else (negative, larger, or large with decimals).
-std::optional<QString> StoredPriceCell(double value);
+PastedNumber ReadPastedNumber(QStringView text, QChar decimalMark = QChar());
 
 // The table as shown: headings in whole millimetres, the corner empty, every
 // price with the given number of decimals (0, 1 or 2), a price of 10^7 and

@@ -4,18 +4,24 @@
 #include "shell/translation.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
+std::optional<double> generalRead(QStringView cell, bool signAllowed) {
+    return signAllowed ? ParseDecimal(cell.toString()) : ParseUnsignedDecimal(cell.toString());
+}
+
 // Prices above this are shown without decimals, whatever the table shows.
 constexpr double LargestPriceWithDecimals = 99999;
 
 // Digits that a 64-bit whole number always holds.
 constexpr int QuickDigits = 18;
 
-// A stored cell read the quick way: ten characters of digits with at most
-// one separator. Anything else goes through the general reader, so does a
-// run of digits too long to add up without wrapping around.
-std::optional<double> readCell(QStringView cell) {
+// A cell read the quick way: digits with at most one separator. Anything
+// else goes through the general reader, so does a run of digits too long to
+// add up without wrapping around. A stored cell has no sign; a typed one
+// may, so that a negative price is refused rather than taken as no price.
+std::optional<double> readCell(QStringView cell, bool signAllowed) {
     long long whole = 0;
     long long fraction = 0;
     int digits = 0;
@@ -25,7 +31,7 @@ std::optional<double> readCell(QStringView cell) {
         if (ch >= u'0' && ch <= u'9') {
             any = true;
             if (++digits > QuickDigits)
-                return ParseDecimal(cell.toString());
+                return generalRead(cell, signAllowed);
             if (fractionDigits < 0) {
                 whole = whole * 10 + (ch.unicode() - u'0');
             } else {
@@ -35,7 +41,7 @@ std::optional<double> readCell(QStringView cell) {
         } else if ((ch == u',' || ch == u'.') && fractionDigits < 0) {
             fractionDigits = 0;
         } else {
-            return ParseDecimal(cell.toString());
+            return generalRead(cell, signAllowed);
         }
     }
     if (!any)
@@ -122,8 +128,18 @@ PriceTable zeroTable() {
 }
 } // namespace
 
+std::optional<QString> StoredPriceCell(double value) {
+    if (!std::isfinite(value) || value < 0)
+        return std::nullopt;
+    if (RoundHalfAwayFromZero(value, 2) < SmallestWholeStoredPrice)
+        return FormatFixed(value, 7, 2);
+    if (value == std::floor(value) && value <= double(LargestStoredPrice))
+        return FormatFixed(value, 10, 0);
+    return std::nullopt;
+}
+
 double PriceCellValue(const QString& cell) {
-    return readCell(cell).value_or(0);
+    return readCell(cell, false).value_or(0);
 }
 
 PriceTableFill FillGridFromString(const QString& text) {
@@ -133,24 +149,30 @@ PriceTableFill FillGridFromString(const QString& text) {
         return fill;
     }
     const QStringView all(text);
+    // The size is known before a cell is made: a damaged text would
+    // otherwise ask for as many cells as the square of its length.
+    const auto refused = [&fill] {
+        fill.table = zeroTable();
+        fill.complete = false;
+        return fill;
+    };
     QList<QStringView> rows;
-    rows.reserve(all.size() / (PriceCellWidth * 2 + 1) + 1);
     qsizetype start = 0;
     for (qsizetype end = all.indexOf(PriceRowEnd); end >= 0;
          end = all.indexOf(PriceRowEnd, start)) {
+        if (rows.size() == LargestStoredTable)
+            return refused();
         rows.append(all.mid(start, end - start));
         start = end + 1;
     }
     // Characters after the last row end belong to no row.
     if (start < all.size())
         fill.complete = false;
-    const int cols =
-        rows.isEmpty() ? 0 : int(RoundHalfEven(double(rows[0].size()) / PriceCellWidth));
-    if (cols < 1) {
-        fill.table = zeroTable();
-        fill.complete = false;
-        return fill;
-    }
+    const long long firstRowCells =
+        rows.isEmpty() ? 0 : RoundHalfEven(double(rows[0].size()) / PriceCellWidth);
+    if (firstRowCells < 1 || firstRowCells > LargestStoredTable)
+        return refused();
+    const int cols = int(firstRowCells);
 
     int decimals = 0;
     for (qsizetype r = 1; r < rows.size() && decimals < 2; ++r)
@@ -183,7 +205,7 @@ PriceTableFill FillGridFromString(const QString& text) {
                                    : FormatPattern(number, DecimalsPattern(shownDecimals)));
                 continue;
             }
-            const auto value = readCell(cell);
+            const auto value = readCell(cell, false);
             if (!value)
                 fill.complete = false;
             const double number = value.value_or(0);
@@ -201,12 +223,13 @@ Result<QString> PriceGridString(const PriceTable& table) {
     for (qsizetype r = 0; r < table.size(); ++r) {
         for (qsizetype c = 0; c < table[r].size(); ++c) {
             const QString& cell = table[r][c];
-            const auto value = cell.trimmed().isEmpty() ? std::nullopt : readCell(cell.trimmed());
+            const auto value =
+                cell.trimmed().isEmpty() ? std::nullopt : readCell(cell.trimmed(), true);
             if (!value) {
                 text += EmptyPriceCell;
                 continue;
             }
-            const auto stored = FormatPatternExact(*value, PriceCellPattern);
+            const auto stored = StoredPriceCell(*value);
             if (!stored)
                 return Error{
                     Translate(QStringLiteral("TimiEktosOrion")).arg(cell.trimmed()).arg(r).arg(c)};

@@ -79,11 +79,16 @@ QString PriceChangeProblemMessage(const PriceChangeProblem& problem) {
     switch (problem.kind) {
     case PriceChangeProblem::Kind::ValueNotNumber:
         return Key("I metavoli den einai arithmos");
+    case PriceChangeProblem::Kind::ValueTooLarge:
+        return Key("I metavoli xeperna kathe timi");
     case PriceChangeProblem::Kind::PriceNotNumber:
         return Key("O timokatalogos den allaxe") + u'\n' + Key("Den diavazetai os arithmos") +
                u'\n' + CellPlace(problem.Row, problem.Col, problem.Text);
     case PriceChangeProblem::Kind::BelowZero:
         return Key("O timokatalogos den allaxe") + u'\n' + Key("Timi kato apo to miden") + u'\n' +
+               CellPlace(problem.Row, problem.Col, problem.Text);
+    case PriceChangeProblem::Kind::TooLarge:
+        return Key("O timokatalogos den allaxe") + u'\n' + Key("Poly megali timi") + u'\n' +
                CellPlace(problem.Row, problem.Col, problem.Text);
     }
     return {};

@@ -3,6 +3,7 @@
 #include "pricelists/extra_price_tables.h"
 #include "shell/database.h"
 #include "shell/number_text.h"
+#include "shell/translation.h"
 
 #include <array>
 #include <cmath>
@@ -15,7 +16,7 @@ const QString NewRowRates(20, u'0');
 constexpr double LargestRate = 999;
 
 std::optional<double> rateOf(const QString& box) {
-    const auto value = ParseDecimal(box.trimmed());
+    const auto value = ParseUnsignedDecimal(box);
     if (!value || *value < 0 || RoundHalfAwayFromZero(*value, 0) > LargestRate)
         return std::nullopt;
     return value;
@@ -32,17 +33,17 @@ bool wholeCells(const QString& text) {
 Status SaveRollPrices(const Database& main, const RollKey& key, const QString& priceText, int group,
                       const RollRateBoxes& rates) {
     if (key.constructionId < 1)
-        return Error{QStringLiteral("the construction is not stored yet")};
+        return Error{Translate(QStringLiteral("ApothikefsteProtaKataskevi"))};
     if (key.boxId == 0 || key.slatId == 0)
-        return Error{QStringLiteral("no box or slat is chosen")};
+        return Error{Translate(QStringLiteral("EpilexteKoutiKaiFyllaraki"))};
     if (group < 0 || group >= ColourGroupCount)
-        return Error{QStringLiteral("there is no colour group %1").arg(group)};
+        return Error{QStringLiteral("There is no colour group %1.").arg(group)};
     const auto discount = rateOf(rates.discount);
     const auto profit = rateOf(rates.profit);
     if (!discount || !profit)
-        return Error{QStringLiteral("the discount and the profit must be numbers from 0 to 999")};
+        return Error{Translate(QStringLiteral("EkptosiKerdosEktosOrion"))};
     if (!wholeCells(priceText))
-        return Error{QStringLiteral("the price table is not whole ten-character cells")};
+        return Error{QStringLiteral("The price table is not whole ten-character cells.")};
 
     auto transaction = Transaction::begin(main);
     if (!transaction)

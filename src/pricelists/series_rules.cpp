@@ -21,12 +21,23 @@ std::optional<QString> signedField(long long value, int width) {
     return text;
 }
 
-std::optional<long long> wholeField(const QString& field) {
-    bool ok = false;
-    const long long value = field.toLongLong(&ok);
-    if (!ok)
+// A field of digits, or for a signed field a minus sign and digits; anything
+// else ("+5", " 5", "1e3") is no number.
+std::optional<long long> wholeField(QStringView field, bool isSigned) {
+    const bool negative = isSigned && field.startsWith(u'-');
+    const auto digits = PlainDigitsNumber(negative ? field.mid(1) : field);
+    if (!digits)
         return std::nullopt;
-    return value;
+    return negative ? -*digits : *digits;
+}
+
+// The characters of the record at `at`: its twenty, or fewer when a damaged
+// record is cut short by the "^" of the next one or by the end of the list,
+// so that neither reading nor replacing it ever reaches another record.
+qsizetype recordLength(const QString& list, qsizetype at) {
+    const qsizetype next = list.indexOf(u'^', at + 1);
+    const qsizetype end = next < 0 ? list.size() : next;
+    return std::min<qsizetype>(end - at, SeriesRuleWidth);
 }
 
 bool inRange(long long value, long long low, long long high) {
@@ -57,21 +68,22 @@ std::optional<qsizetype> FindSeriesRule(const QString& list, int company, int se
 
 StoredSeriesRule ReadSeriesRule(const QString& list, qsizetype at) {
     StoredSeriesRule stored;
-    const QString record = list.mid(at, SeriesRuleWidth);
-    const auto field = [&record](qsizetype start, qsizetype width) -> std::optional<long long> {
+    const QStringView record = QStringView(list).mid(at, recordLength(list, at));
+    const auto field = [record](qsizetype start, qsizetype width,
+                                bool isSigned) -> std::optional<long long> {
         if (record.size() < start + width)
             return std::nullopt;
-        return wholeField(record.mid(start, width));
+        return wholeField(record.mid(start, width), isSigned);
     };
-    const auto mode = field(5, 1);
+    const auto mode = field(5, 1, false);
     if (!mode || !inRange(*mode, 0, 1))
         return stored;
     stored.mode = int(*mode);
-    if (!(stored.percentage = field(6, 4)))
+    if (!(stored.percentage = field(6, 4, true)))
         return stored;
-    if (!(stored.amount = field(10, 7)))
+    if (!(stored.amount = field(10, 7, true)))
         return stored;
-    if (const auto base = field(17, 2))
+    if (const auto base = field(17, 2, false))
         stored.baseSeries = int(*base);
     return stored;
 }
@@ -84,7 +96,7 @@ Result<QString> StoreSeriesRule(const QString& list, const SeriesRule& rule) {
     if (!at)
         return list + *record;
     QString result = list;
-    result.replace(*at, SeriesRuleWidth, *record);
+    result.replace(*at, recordLength(list, *at), *record);
     return result;
 }
 

@@ -55,7 +55,9 @@ std::optional<qsizetype> FindSeriesRule(const QString& list, int company, int se
 StoredSeriesRule ReadSeriesRule(const QString& list, qsizetype at);
 
 // The list with the rule's record replaced in place, or appended when the
-// pair has none yet; nothing changes when the rule is refused.
+// pair has none yet; nothing changes when the rule is refused. A damaged
+// record shorter than twenty characters is replaced whole by a complete one:
+// the records around it keep every character.
 Result<QString> StoreSeriesRule(const QString& list, const SeriesRule& rule);
 
 // A percentage or amount typed in a box, as the record keeps it: a whole

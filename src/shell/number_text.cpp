@@ -158,16 +158,62 @@ std::optional<QString> FormatPatternExact(double value, const QString& pattern) 
     return text;
 }
 
-std::optional<double> ParseDecimal(const QString& text) {
-    QString t = text.trimmed();
-    if (t.isEmpty())
+QString FormatSinglePattern(float value, const QString& pattern) {
+    if (!std::isfinite(value))
+        return FormatPattern(double(value), pattern);
+    // The shortest text that reads back as the same float, read as a double:
+    // that double's own shortest text is the same digits, which the pattern
+    // formatting then rounds.
+    char buffer[64];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
+    double widened = double(value);
+    std::from_chars(buffer, written.ptr, widened);
+    return FormatPattern(widened, pattern);
+}
+
+namespace {
+std::optional<double> readDecimal(const QString& text, bool signAllowed) {
+    const QStringView t = QStringView(text).trimmed();
+    qsizetype at = 0;
+    if (signAllowed && !t.isEmpty() && (t.front() == u'-' || t.front() == u'+'))
+        at = 1;
+    // Digits and one "." are all that reach the conversion.
+    std::string plain;
+    plain.reserve(size_t(t.size()) + 1);
+    if (at == 1 && t.front() == u'-')
+        plain += '-';
+    bool separator = false;
+    bool digit = false;
+    for (; at < t.size(); ++at) {
+        const QChar c = t[at];
+        if (c >= u'0' && c <= u'9') {
+            digit = true;
+            plain += char(c.unicode());
+        } else if ((c == u',' || c == u'.') && !separator) {
+            separator = true;
+            plain += '.';
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!digit)
         return std::nullopt;
-    t.replace(u',', u'.');
-    bool ok = false;
-    const double value = t.toDouble(&ok);
-    if (!ok || !std::isfinite(value))
+    double value = 0;
+    const char* const begin = plain.data();
+    const char* const end = begin + plain.size();
+    const auto [stop, error] = std::from_chars(begin, end, value, std::chars_format::fixed);
+    if (error != std::errc() || stop != end || !std::isfinite(value))
         return std::nullopt;
     return value;
+}
+} // namespace
+
+std::optional<double> ParseDecimal(const QString& text) {
+    return readDecimal(text, true);
+}
+
+std::optional<double> ParseUnsignedDecimal(const QString& text) {
+    return readDecimal(text, false);
 }
 
 std::optional<long long> WholeNumberFromText(const QString& text) {

@@ -26,9 +26,18 @@ QString FormatPattern(double value, const QString& pattern);
 // for), so that a fixed-width record is never lengthened.
 std::optional<QString> FormatPatternExact(double value, const QString& pattern);
 
-// Reads a decimal written with "," or "." before its decimals; nullopt for
-// anything that is not a number.
+// A single-precision result by the pattern, rounded as its own shortest
+// decimal text reads (1.005f gives "1,01"), not as the binary value a double
+// widens it to (1.00499999...).
+QString FormatSinglePattern(float value, const QString& pattern);
+
+// Reads a decimal as boxes and stored fields hold it: spaces around, an
+// optional sign, digits with at most one "," or "." before the decimals.
+// nullopt for anything else: an exponent ("1e2"), grouping, words, "inf".
 std::optional<double> ParseDecimal(const QString& text);
+
+// The same for a field that has no sign: a "+" or "-" makes it no number.
+std::optional<double> ParseUnsignedDecimal(const QString& text);
 
 // A text as a whole number, the way stored texts and boxes are converted: a
 // decimal rounds half to even; nullopt for anything that is not a number or

@@ -71,7 +71,7 @@ TEST(StoredSeriesMatrix, FiguresBeyondSixCharactersAreRefusedAndLeaveTheMatrixAl
     // A huge negative figure, as typed in an editor, is refused before any
     // conversion to a whole number could overflow.
     for (double value : {999.995, 1000.0, -9999.5, -10000.0, 1e9, -1e19, -1e300,
-                         SeriesFigureFromText(QStringLiteral("-1e19"))}) {
+                         SeriesFigureFromText(QStringLiteral("-10000000000000000000"))}) {
         EXPECT_FALSE(SeriesFigureFits(value)) << value;
         QString matrix = DefaultSeriesMatrix();
         EXPECT_FALSE(WriteSeriesEntry(matrix, 1, 1, value)) << value;

@@ -44,6 +44,30 @@ TEST(AutomaticPriceTable, APercentageRaisesEveryPrice) {
     EXPECT_EQ((*table)[2][2], QStringLiteral("110,0"));
 }
 
+// A generated price is single precision: 1,005 is held as 1.00499999523...,
+// yet it is written as the 1,005 it is, half away from zero.
+TEST(AutomaticPriceTable, ATiePriceRoundsUpAsItReads) {
+    const auto table = GenerateAutomaticTable(
+        input({1000, 1100, 1000, 1100, 1.005f, 1.005f, 1234.565f, 1234.565f}, 100, 2));
+    ASSERT_TRUE(table.ok());
+    EXPECT_EQ((*table)[1][1], QStringLiteral("1,01"));
+    EXPECT_EQ((*table)[2][2], QStringLiteral("1234,57"));
+}
+
+// Prices from ten million are shown whole, as they are stored.
+TEST(AutomaticPriceTable, AsLargeATableAsAStoredCellHoldsIsShownAndStored) {
+    const auto table = GenerateAutomaticTable(
+        input({1000, 1100, 1000, 1100, 9999999, 9999999, 20000000, 20000000}, 100, 2));
+    ASSERT_TRUE(table.ok());
+    EXPECT_EQ((*table)[1][1], QStringLiteral("9999999,00"));
+    EXPECT_EQ((*table)[2][1], QStringLiteral("20000000"));
+    const auto text = PriceGridString(*table);
+    ASSERT_TRUE(text.ok()) << text.errorMessage().toStdString();
+    EXPECT_EQ(text->toStdString(), "00000000000001000,000001100,00^"
+                                   "0001000,009999999,009999999,00^"
+                                   "0001100,0000200000000020000000^");
+}
+
 TEST(AutomaticPriceTable, LimitsSnapToTheStepWithHalvesToTheEvenMultiple) {
     struct Case {
         float limit;
@@ -80,6 +104,14 @@ TEST(AutomaticPriceTable, RefusesInputsItCannotBuildATableFrom) {
     notANumber[5] = "12a";
     EXPECT_FALSE(ReadAutomaticTableInput(notANumber, "", 100, 0).ok());
     EXPECT_FALSE(ReadAutomaticTableInput(good, "ten", 100, 0).ok());
+    // Neither exponents nor, in the limits and prices, signs.
+    EXPECT_FALSE(ReadAutomaticTableInput(good, "1e20", 100, 0).ok());
+    std::array<QString, 8> exponent = good;
+    exponent[1] = "2e3";
+    EXPECT_FALSE(ReadAutomaticTableInput(exponent, "", 100, 0).ok());
+    std::array<QString, 8> negative = good;
+    negative[4] = "-1";
+    EXPECT_FALSE(ReadAutomaticTableInput(negative, "", 100, 0).ok());
     std::array<QString, 8> inverted = good;
     inverted[1] = "900";
     EXPECT_FALSE(ReadAutomaticTableInput(inverted, "", 100, 0).ok());

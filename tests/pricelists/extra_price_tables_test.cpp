@@ -104,6 +104,9 @@ TEST(ExtraPriceTables, GroupRatesKeepTenDiscountsThenTenProfitsOfThreeDigits) {
     // A short stored text reads zeros past its end.
     EXPECT_EQ(GroupRatesString(QStringLiteral("007"), 0), (GroupRates{7, 0}));
     EXPECT_EQ(GroupRatesString(QString(), 4), GroupRates{});
+    // A stored rate holds digits: "1e3" is no rate of 1000, "-05" none of -5.
+    EXPECT_EQ(GroupRatesString(QStringLiteral("1e3-05"), 0), GroupRates{});
+    EXPECT_EQ(GroupRatesString(QStringLiteral("1e3-05"), 1), GroupRates{});
     EXPECT_FALSE(SetGroupRates(rates, 0, {1000, 0}).ok());
     EXPECT_FALSE(SetGroupRates(rates, 0, {0, -1}).ok());
     EXPECT_FALSE(SetGroupRates(rates, 10, {0, 0}).ok());

@@ -67,6 +67,17 @@ TEST(PriceChange, AValueOrPriceThatIsNoNumberOrAResultBelowZeroRefusesTheChange)
     };
     EXPECT_EQ(problem(Table, PriceChangeKind::Add, "ten").kind, Kind::ValueNotNumber);
     EXPECT_EQ(problem(Table, PriceChangeKind::Add, "").kind, Kind::ValueNotNumber);
+    // Beyond what a price holds, and never converted to a whole number.
+    EXPECT_EQ(problem(Table, PriceChangeKind::Percent, "1e20").kind, Kind::ValueNotNumber);
+    EXPECT_EQ(problem(Table, PriceChangeKind::Add, "1e2").kind, Kind::ValueNotNumber);
+    EXPECT_EQ(problem(Table, PriceChangeKind::Add, "100000000000000000000").kind,
+              Kind::ValueTooLarge);
+    EXPECT_EQ(problem(Table, PriceChangeKind::Add, "-10000000000").kind, Kind::ValueTooLarge);
+    const PriceChangeProblem tooLarge = problem(Table, PriceChangeKind::Add, "9999999800");
+    EXPECT_EQ(tooLarge.kind, Kind::TooLarge);
+    EXPECT_EQ(tooLarge.Row, 1);
+    EXPECT_EQ(tooLarge.Col, 1);
+    EXPECT_EQ(Changed(PriceChangeKind::Add, "9999999699", 0)[2][1], "9999999999");
 
     PriceTable text = Table;
     text[2][1] = "n/a";

@@ -132,6 +132,51 @@ TEST(PriceClipboard, ACellThatCannotBeStoredRefusesThePasteNamingIt) {
     }
 }
 
+// A spreadsheet writes a paste with one decimal mark: a cell such as "1.500"
+// is read by what the other cells show of it.
+TEST(PriceClipboard, AMarkBeforeThreeDigitsIsReadByTheRestOfThePaste) {
+    const auto pasted = [](const char* a, const char* b, const char* c) {
+        return QStringLiteral("\t1000\t1100\r\n1000\t%1\t%2\r\n1100\t%3\t900\r\n")
+            .arg(QString::fromLatin1(a), QString::fromLatin1(b), QString::fromLatin1(c));
+    };
+    // "." groups where "1.234,56" groups with it, or "12.345.678" does.
+    for (const char* decider : {"1.234,56", "12.345.678", "7,5"}) {
+        SCOPED_TRACE(decider);
+        const PastedPrices prices = Accepted(pasted("1.500", decider, "2.625"));
+        EXPECT_EQ(prices.at(1, 1), 1500);
+        EXPECT_EQ(prices.at(2, 1), 2625);
+    }
+    // "." is the decimal mark where a cell uses it so.
+    for (const char* decider : {"12.5", "1,234.56", "0.125"}) {
+        SCOPED_TRACE(decider);
+        const PastedPrices prices = Accepted(pasted("1.500", decider, "2.625"));
+        EXPECT_EQ(prices.at(1, 1), 1.5);
+        EXPECT_EQ(prices.at(2, 1), 2.625);
+    }
+    const PastedPrices prices = Accepted(pasted("1.500", "1.234,56", "2.625"));
+    EXPECT_EQ(PastedPriceGridString(prices).section(u'^', 1, 2),
+              QStringLiteral("0001000,000001500,000001234,56^0001100,000002625,000000900,00"));
+
+    // Nothing decides, or the cells disagree: the first such cell is named.
+    for (const char* decider : {"1234", "2.5\t1.234,56"}) {
+        SCOPED_TRACE(decider);
+        const PasteProblem problem = Refused(pasted("1.500", decider, "2.625"));
+        EXPECT_EQ(problem.kind, PasteProblem::Kind::Unreadable);
+        EXPECT_EQ(problem.Row, 1);
+        EXPECT_EQ(problem.Col, 1);
+        EXPECT_EQ(problem.Text, QStringLiteral("1.500"));
+    }
+}
+
+TEST(PriceClipboard, ARefusedCellIsQuotedShortWithControlCharactersShown) {
+    const QString binary = QStringLiteral("\x01\x7f") + QString(5000, u'7') + u'x';
+    const PasteProblem problem =
+        Refused(QStringLiteral("\t1000\t1100\r\n1000\t") + binary + QStringLiteral("\r\n"));
+    EXPECT_EQ(problem.kind, PasteProblem::Kind::Unreadable);
+    EXPECT_EQ(problem.Text, QStringLiteral("\\x01\\x7f") + QString(38, u'7') + u'…');
+    EXPECT_EQ(QuotedCellText(u" 12a "), QStringLiteral("12a"));
+}
+
 TEST(PriceClipboard, TablesOutsideTheGridsSizesAreRefused) {
     QString wide = QStringLiteral("0");
     for (int c = 1; c < 601; ++c)

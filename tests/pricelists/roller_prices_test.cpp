@@ -4,6 +4,8 @@
 #include "shell/database.h"
 #include "temp_data_folder.h"
 
+#include "shell/translation.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -98,6 +100,16 @@ TEST(RollerPrices, ARefusedSaveWritesNothing) {
          0,
          {QStringLiteral("abc"), QStringLiteral("0")},
          SmallTable},
+        {"a rate with an exponent",
+         {5, 1, 1},
+         0,
+         {QStringLiteral("1e2"), QStringLiteral("0")},
+         SmallTable},
+        {"a rate with a sign it has no place for",
+         {5, 1, 1},
+         0,
+         {QStringLiteral("5"), QStringLiteral("+5")},
+         SmallTable},
         {"a construction not yet stored",
          {0, 1, 1},
          0,
@@ -115,6 +127,12 @@ TEST(RollerPrices, ARefusedSaveWritesNothing) {
          {QStringLiteral("1"), QStringLiteral("1")},
          QStringLiteral("00000000000^")},
     };
+    // The window shows the reason as the second line of its message.
+    const Status rate =
+        SaveRollPrices(db, {5, 1, 1}, SmallTable, 0, {QStringLiteral("1000"), QStringLiteral("0")});
+    ASSERT_FALSE(rate);
+    EXPECT_EQ(rate.errorMessage(), Translate(QStringLiteral("EkptosiKerdosEktosOrion")));
+    EXPECT_TRUE(rate.errorMessage().front().isUpper());
     for (const auto& r : refused) {
         EXPECT_FALSE(SaveRollPrices(db, r.key, r.text, r.group, r.rates)) << r.why;
         EXPECT_EQ(count(db, "ExtraROLtim"), 0) << r.why;

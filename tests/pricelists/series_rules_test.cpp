@@ -32,6 +32,43 @@ TEST(SeriesRules, ARecordIsTwentyCharactersInFieldOrder) {
         EXPECT_EQ(record(c.rule).toStdString(), c.record);
 }
 
+// A record cut short (here its base and end mark lost) must not take the
+// start of the next record with it when its rule is stored again.
+TEST(SeriesRules, ADamagedRecordIsReplacedWholeAndTheOthersKeepEveryCharacter) {
+    const QString first = record(rule(1, 1, 5, 0));
+    const QString damaged = QStringLiteral("^0102000080000250");
+    const QString third = record(rule(2, 1, 7, 30, 1));
+    const QString list = first + damaged + third;
+
+    const StoredSeriesRule shown = ReadSeriesRule(list, *FindSeriesRule(list, 1, 2));
+    EXPECT_EQ(shown.percentage, 8);
+    EXPECT_EQ(shown.amount, 250);
+    EXPECT_EQ(shown.baseSeries, std::nullopt); // not taken from the next record
+
+    const auto stored = StoreSeriesRule(list, rule(1, 2, 9, 120, 3));
+    ASSERT_TRUE(stored.ok());
+    EXPECT_EQ(stored->toStdString(),
+              (first + QStringLiteral("^010200009000012003~") + third).toStdString());
+    EXPECT_EQ(ReadSeriesRule(*stored, *FindSeriesRule(*stored, 2, 1)).amount, 30);
+
+    // Cut short at the end of the list.
+    const auto last = StoreSeriesRule(first + QStringLiteral("^0102000"), rule(1, 2, 9, 0));
+    ASSERT_TRUE(last.ok());
+    EXPECT_EQ(last->toStdString(), (first + QStringLiteral("^010200009000000000~")).toStdString());
+}
+
+// Fields hold digits, the signed ones a minus sign and digits; nothing else
+// reads as a number.
+TEST(SeriesRules, AStoredFieldWithASignOrExponentItHasNoPlaceForIsNoNumber) {
+    const QString plus = QStringLiteral("^01020+0080000250") + QStringLiteral("01~");
+    EXPECT_EQ(ReadSeriesRule(plus, 0).percentage, std::nullopt);
+    const QString exponent = QStringLiteral("^010201e30000250") + QStringLiteral("01~");
+    EXPECT_EQ(ReadSeriesRule(exponent, 0).percentage, std::nullopt);
+    const QString negativeBase = QStringLiteral("^01020000800002") + QStringLiteral("50-1~");
+    EXPECT_EQ(ReadSeriesRule(negativeBase, 0).amount, 250);
+    EXPECT_EQ(ReadSeriesRule(negativeBase, 0).baseSeries, std::nullopt);
+}
+
 TEST(SeriesRules, AValueOutsideItsFieldIsRefusedAndTheListStaysAsItWas) {
     TempDataFolder data; // the messages are translated
     const QString list = record(rule(1, 1, 5, 0));

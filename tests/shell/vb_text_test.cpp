@@ -111,3 +111,56 @@ TEST(NumberText, LargeValuesFormatExactly) {
     EXPECT_EQ(RoundHalfAwayFromZero(500000000, 0), 500000000);
     EXPECT_EQ(RoundHalfAwayFromZero(-2.5, 0), -3);
 }
+
+// Boxes and stored fields hold plain decimals: whatever else a general
+// number reader takes (exponents, "inf", hex, grouping) is no number here,
+// and a field without a sign takes none.
+TEST(NumberText, ReadersTakeDigitsWithOneSeparatorAndNothingElse) {
+    struct Case {
+        const char* text;
+        std::optional<double> signedValue;
+        std::optional<double> unsignedValue;
+    };
+    const Case cases[] = {
+        {"12,5", 12.5, 12.5},
+        {" 12.5 ", 12.5, 12.5},
+        {",5", 0.5, 0.5},
+        {"5,", 5, 5},
+        {"007", 7, 7},
+        {"-3,25", -3.25, std::nullopt},
+        {"+3", 3, std::nullopt},
+        {"-0", -0.0, std::nullopt},
+        {"1e2", std::nullopt, std::nullopt},
+        {"1E5", std::nullopt, std::nullopt},
+        {"1e20", std::nullopt, std::nullopt},
+        {"inf", std::nullopt, std::nullopt},
+        {"nan", std::nullopt, std::nullopt},
+        {"0x10", std::nullopt, std::nullopt},
+        {"1 000", std::nullopt, std::nullopt},
+        {"1.234,5", std::nullopt, std::nullopt},
+        {"--1", std::nullopt, std::nullopt},
+        {"-", std::nullopt, std::nullopt},
+        {",", std::nullopt, std::nullopt},
+        {"", std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const QString text = QString::fromLatin1(c.text);
+        EXPECT_EQ(ParseDecimal(text), c.signedValue);
+        EXPECT_EQ(ParseUnsignedDecimal(text), c.unsignedValue);
+    }
+    // Bounded before the conversion to a whole number.
+    EXPECT_EQ(WholeNumberFromText(QStringLiteral("1e20")), std::nullopt);
+    EXPECT_EQ(WholeNumberFromText(QStringLiteral("100000000000000000000")), std::nullopt);
+    EXPECT_EQ(WholeNumberFromText(QString(400, u'9')), std::nullopt);
+    EXPECT_EQ(WholeNumberFromText(QStringLiteral("-2,5")), -2);
+}
+
+// A single-precision result rounds as its own shortest text reads: 1.005f
+// is 1.00499999523... as a double, which would round down.
+TEST(NumberText, ASinglePrecisionTieRoundsAwayFromZeroAsWritten) {
+    EXPECT_EQ(FormatSinglePattern(1.005f, QStringLiteral("0.00")), QStringLiteral("1,01"));
+    EXPECT_EQ(FormatSinglePattern(1234.565f, QStringLiteral("0.00")), QStringLiteral("1234,57"));
+    EXPECT_EQ(FormatSinglePattern(2.5f, QStringLiteral("0")), QStringLiteral("3"));
+    EXPECT_EQ(FormatSinglePattern(1.004f, QStringLiteral("0.00")), QStringLiteral("1,00"));
+}
