@@ -484,7 +484,7 @@ bool Form6::eventFilter(QObject* watched, QEvent* event) {
 
 // ------------------------------------------------------------------ commands
 
-bool Form6::storeTable(const QString& priceText) {
+bool Form6::storeTable(const std::optional<QString>& priceText) {
     if (ReadOnly() || itemError_) {
         warn(Translate(QStringLiteral("ApothikefsteProtaKataskevi")));
         return false;
@@ -500,15 +500,12 @@ bool Form6::storeTable(const QString& priceText) {
 }
 
 void Form6::Command1_Click() {
-    // A pasted table is stored by the values pasted, not by what the
-    // grid's decimals show of them.
-    auto text =
-        unsavedPaste_ ? Result<QString>(pastedText_) : PriceGridString(TableFromGrid(*MSFlexGrid2));
-    if (!text) {
-        warn(text.errorMessage());
-        return;
-    }
-    if (storeTable(*text))
+    // The grid shows prices rounded for reading; a table is never stored
+    // back from it. A paste is stored as pasted; any other table stays as
+    // stored, and the save writes the group's rates.
+    const std::optional<QString> table =
+        unsavedPaste_ ? std::optional<QString>(pastedText_) : std::nullopt;
+    if (storeTable(table))
         unsavedPaste_ = false;
 }
 

@@ -113,8 +113,9 @@ private:
     int selectedData(const QComboBox* list) const;
     RollKey key() const;
     void showStoredTable(const QString& text);
-    // Stores the table on view; false (after telling the user) when refused.
-    bool storeTable(const QString& priceText);
+    // Stores the table on view with the group's rates (without a text, the
+    // rates alone); false (after telling the user) when refused.
+    bool storeTable(const std::optional<QString>& priceText);
     // Asks before an unsaved paste is replaced; true when it may go.
     bool mayDiscardPaste();
     void updateCommands();
