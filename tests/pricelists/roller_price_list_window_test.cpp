@@ -285,3 +285,53 @@ TEST_F(RollerPriceList, ASaveOfANewDiscountKeepsTheStoredTableByteForByte) {
                   .toString(),
               QStringLiteral("040"));
 }
+
+TEST_F(RollerPriceList, AnotherCompanyOrSeriesAsksBeforeAnUnsavedPasteIsLost) {
+    ASSERT_TRUE(data.app().SupplierConnection.execute(
+        QStringLiteral("insert into ETAIRIES_ROLLA (ID, Onoma, Enable, OmadesColor, Seira1) "
+                       "values (2, 'Second Shutters', -1, '', '1Compact 37@@@@@@@@@@@@@@@@@@@')")));
+    Form6* w = openFromCatalogue();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->Combo1->count(), 2);
+    QApplication::clipboard()->setText(
+        QStringLiteral("\t1000\t1100\r\n1000\t123\t130\r\n1200\t140\t150\r\n"));
+    boxes.answer(MessageAnswer::Yes);
+    MouseClick(w->Command7, w->Command7->rect().center());
+    ASSERT_EQ(cell(*w, 1, 1), QStringLiteral("123"));
+    const QString question = Translate(QStringLiteral("AporripsiEpikolisis"));
+
+    // No keeps the paste and the choice it was pasted for.
+    for (QComboBox* list : {w->Combo2, w->Combo1}) {
+        const size_t asked = boxes.shown.size();
+        boxes.answer(MessageAnswer::No);
+        KeyClick(list, Qt::Key_Down);
+        ASSERT_EQ(boxes.shown.size(), asked + 1);
+        EXPECT_EQ(boxes.shown.back().text, question);
+        EXPECT_EQ(boxes.shown.back().defaultButton, MessageAnswer::No);
+        EXPECT_EQ(w->Combo1->currentIndex(), 0);
+        EXPECT_EQ(w->Combo2->currentText(), QStringLiteral("Mini 39"));
+        EXPECT_EQ(w->Combo3->currentText(), QStringLiteral("Box 137 mm"));
+        EXPECT_EQ(cell(*w, 1, 1), QStringLiteral("123"));
+    }
+    // Kept, it is stored for that box and slat.
+    MouseClick(w->Command1, w->Command1->rect().center());
+    EXPECT_TRUE(stored(QStringLiteral("select TimoSTRING0 from ExtraROLtim where KoutiID=1 and "
+                                      "FyllaID=15 and TyposR=4"))
+                    .toString()
+                    .contains(QStringLiteral("0000123,00")));
+
+    // Yes, asked once for the whole change, gives the paste up.
+    boxes.answer(MessageAnswer::Yes);
+    MouseClick(w->Command7, w->Command7->rect().center());
+    const size_t asked = boxes.shown.size();
+    boxes.answer(MessageAnswer::Yes);
+    KeyClick(w->Combo1, Qt::Key_Down);
+    EXPECT_EQ(boxes.shown.size(), asked + 1);
+    EXPECT_EQ(w->Combo1->currentText(), QStringLiteral("Second Shutters"));
+    EXPECT_EQ(w->Combo2->currentText(), QStringLiteral("Compact 37"));
+    EXPECT_EQ(w->MSFlexGrid2->Rows(), 2);
+    // The paste is given up: going back asks nothing.
+    KeyClick(w->Combo1, Qt::Key_Up);
+    EXPECT_EQ(boxes.shown.size(), asked + 1);
+    EXPECT_EQ(cell(*w, 1, 1), QStringLiteral("123")) << "the stored table shows again";
+}
