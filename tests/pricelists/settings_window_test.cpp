@@ -83,6 +83,17 @@ protected:
 } // namespace
 
 TEST_F(SettingsWindowTest, TheCatalogueOpensItInTheMainWindowSwitchedOffUntilItCloses) {
+    Form3& catalogue = *window.Catalogue;
+    const std::array<XPButton*, 3> catalogueButtons = {catalogue.Command2, catalogue.Command5,
+                                                       catalogue.Command6};
+    auto faceCentre = [](const XPButton* button) {
+        return button->Face().pixel(4, button->height() / 2) | 0xFF000000u;
+    };
+    std::vector<QImage> faces;
+    for (const XPButton* button : catalogueButtons) {
+        faces.push_back(button->Face());
+        ASSERT_NE(faceCentre(button), DisabledBackColour);
+    }
     Form7* settings = open();
     ASSERT_NE(settings, nullptr);
     QMdiSubWindow* frame = frameOf(settings);
@@ -93,11 +104,16 @@ TEST_F(SettingsWindowTest, TheCatalogueOpensItInTheMainWindowSwitchedOffUntilItC
     EXPECT_EQ(settings->windowTitle(), Translate(QStringLiteral("Epiloges")));
     EXPECT_EQ(settings->Command8->Caption(), Translate(QStringLiteral("Akyro")));
     EXPECT_TRUE(settings->Text1[0]->text().isEmpty());
+    // The catalogue's buttons look switched off while it is.
+    for (const XPButton* button : catalogueButtons)
+        EXPECT_EQ(faceCentre(button), DisabledBackColour) << button->Caption().toStdString();
 
     click(settings->Command8);
     settle();
     EXPECT_EQ(window.MdiArea->findChild<Form7*>(), nullptr);
     EXPECT_TRUE(window.Catalogue->isEnabled());
+    for (size_t i = 0; i < catalogueButtons.size(); ++i)
+        EXPECT_EQ(catalogueButtons[i]->Face(), faces[i]) << i;
 
     // Its close box switches the catalogue on again too.
     settings = open();
