@@ -4,8 +4,12 @@
 #include "shell/database.h"
 #include "shell/number_text.h"
 
+#include <algorithm>
+
 namespace {
 constexpr double HighestFigure = 999.99;
+// About a megabyte of matrices a run: short enough for the window to follow.
+constexpr size_t RowsPerRun = 20;
 
 // The entry of a typed figure; nullopt when it must be refused.
 std::optional<QString> figureEntry(const QString& text, bool wholeNumber) {
@@ -46,30 +50,48 @@ GlobalUpdateCheck CheckGlobalUpdate(const GlobalUpdateInput& input) {
     return check;
 }
 
-Result<int> ApplyGlobalUpdate(const Database& main, const GlobalUpdateMatrices& matrices) {
-    QString sql;
+Result<int> ApplyGlobalUpdate(const Database& main, const GlobalUpdateMatrices& matrices,
+                              const GlobalUpdateProgress& progress) {
+    QString columns;
     std::vector<QVariant> values;
-    if (matrices.profit && matrices.hours) {
-        sql = QStringLiteral("update Kufomata set NewKerdos=?, Ergatora=? where Katigoria<50");
-        values = {*matrices.profit, *matrices.hours};
-    } else if (matrices.profit) {
-        sql = QStringLiteral("update Kufomata set NewKerdos=? where Katigoria<50");
-        values = {*matrices.profit};
-    } else if (matrices.hours) {
-        sql = QStringLiteral("update Kufomata set Ergatora=? where Katigoria<50");
-        values = {*matrices.hours};
-    } else {
-        return 0;
+    if (matrices.profit) {
+        columns = QStringLiteral("NewKerdos=?");
+        values.emplace_back(*matrices.profit);
     }
+    if (matrices.hours) {
+        columns += QLatin1String(columns.isEmpty() ? "" : ", ") + QStringLiteral("Ergatora=?");
+        values.emplace_back(*matrices.hours);
+    }
+    if (values.empty())
+        return 0;
     auto transaction = Transaction::begin(main);
     if (!transaction)
         return transaction.error();
-    auto changed = main.execute(sql, values);
-    if (!changed)
-        return changed.error();
+    auto rows =
+        main.select(QStringLiteral("select rowid from Kufomata where Katigoria<50 order by rowid"));
+    if (!rows)
+        return rows.error();
+    // The rows go in runs of consecutive row numbers, so that the one
+    // transaction is reported between runs rather than once at its end.
+    const QString sql =
+        QStringLiteral("update Kufomata set %1 where Katigoria<50 and rowid between ? and ?")
+            .arg(columns);
+    values.resize(values.size() + 2);
+    int written = 0;
+    for (size_t first = 0; first < rows->size(); first += RowsPerRun) {
+        const size_t last = std::min(rows->size(), first + RowsPerRun) - 1;
+        values[values.size() - 2] = (*rows)[first][0];
+        values[values.size() - 1] = (*rows)[last][0];
+        auto changed = main.execute(sql, values);
+        if (!changed)
+            return changed.error();
+        written += *changed;
+        if (progress)
+            progress(written);
+    }
     if (auto committed = transaction->commit(); !committed)
         return committed.error();
-    return changed;
+    return written;
 }
 
 Result<int> CountStandardConstructions(const Database& main) {

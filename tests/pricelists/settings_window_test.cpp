@@ -21,6 +21,8 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QProgressBar>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -212,6 +214,63 @@ TEST_F(SettingsWindowTest, AFailedUpdateSaysSoAndKeepsTheWindowOpen) {
     settle();
     EXPECT_TRUE(settings->isVisible());
     EXPECT_FALSE(window.Catalogue->isEnabled());
+}
+
+namespace {
+// What was drawn: the paints of a window's parts outside one of them, and
+// the values a progress bar showed when it was drawn.
+class PaintRecorder : public QObject {
+public:
+    PaintRecorder(QWidget* window, QWidget* apart, QProgressBar* bar)
+        : window_(window), apart_(apart), bar_(bar) {
+        QApplication::instance()->installEventFilter(this);
+    }
+    ~PaintRecorder() override { QApplication::instance()->removeEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Paint)
+            return false;
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget == bar_)
+            barValues.push_back(bar_->value());
+        else if (widget && widget->window() == window_ && widget != apart_ &&
+                 !apart_->isAncestorOf(widget))
+            ++paints;
+        return false;
+    }
+    int paints = 0;
+    std::vector<int> barValues;
+
+private:
+    QWidget* window_;
+    QWidget* apart_;
+    QProgressBar* bar_;
+};
+} // namespace
+
+TEST_F(SettingsWindowTest, TheWindowIsDrawnAfterTheQuestionAndWhileTheRowsAreWritten) {
+    const QString matrix = DefaultSeriesMatrix();
+    for (int id = 10; id < 55; ++id)
+        ASSERT_TRUE(db().execute(QStringLiteral("insert into Kufomata (ID, Katigoria, NewKerdos, "
+                                                "Ergatora) values (?, 1, ?, ?)"),
+                                 {id, matrix, matrix}));
+    Form7* settings = open();
+    ASSERT_NE(settings, nullptr);
+    fill(settings, 0, QStringLiteral("12"));
+    settle();
+    // No event is handled from the click to the end of the update: whatever
+    // is drawn in between, the window drew by itself.
+    PaintRecorder drawn(&window, frameOf(settings), settings->Progress);
+    boxes.answer(MessageAnswer::Yes);
+    click(settings->Command1);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(column(db(), "NewKerdos", 54), QStringLiteral("012,00").repeated(4000));
+    EXPECT_GT(drawn.paints, 0) << "the main window under the question's box";
+    const int standard = 47;
+    EXPECT_EQ(settings->Progress->maximum(), standard);
+    EXPECT_TRUE(std::any_of(drawn.barValues.begin(), drawn.barValues.end(), [standard](int v) {
+        return v > 0 && v < standard;
+    })) << "the bar shows how far the update is";
+    EXPECT_TRUE(std::is_sorted(drawn.barValues.begin(), drawn.barValues.end()));
 }
 
 TEST(SettingsWindowNetwork, TheUpdateGoesToTheNetworkDatabase) {
