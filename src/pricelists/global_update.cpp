@@ -11,15 +11,20 @@ constexpr double HighestFigure = 999.99;
 // About a megabyte of matrices a run: short enough for the window to follow.
 constexpr size_t RowsPerRun = 20;
 
-// The entry of a typed figure; nullopt when it must be refused.
-std::optional<QString> figureEntry(const QString& text, bool wholeNumber) {
+// The entry of a typed figure; nullopt when it must be refused, with the
+// whole number it rounded to when only that is out of range.
+std::optional<QString> figureEntry(const QString& text, bool wholeNumber,
+                                   std::optional<int>* roundedOut = nullptr) {
     const std::optional<double> typed = ParseDecimal(text);
     if (!typed || *typed < 0 || *typed > HighestFigure)
         return std::nullopt;
     const double value = wholeNumber ? double(RoundHalfEven(*typed)) : *typed;
     // 999.6 is in range as typed but its whole percentage is not.
-    if (value > HighestFigure)
+    if (value > HighestFigure) {
+        if (roundedOut)
+            *roundedOut = static_cast<int>(value);
         return std::nullopt;
+    }
     return FormatSeriesEntry(value);
 }
 } // namespace
@@ -31,7 +36,7 @@ QString UniformSeriesMatrix(const QString& entry) {
 GlobalUpdateCheck CheckGlobalUpdate(const GlobalUpdateInput& input) {
     GlobalUpdateCheck check;
     if (input.applyProfit) {
-        const auto entry = figureEntry(input.profitText, true);
+        const auto entry = figureEntry(input.profitText, true, &check.roundedProfit);
         if (!entry) {
             check.refused = RefusedFigure::Profit;
             return check;

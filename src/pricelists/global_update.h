@@ -37,6 +37,9 @@ enum class RefusedFigure { Profit, Hours };
 // neighbour); the hours keep two decimals.
 struct GlobalUpdateCheck {
     std::optional<RefusedFigure> refused;
+    // The profit refused is in range as typed (999.6), but not once made a
+    // whole percentage: it is the rounded one that does not fit.
+    std::optional<int> roundedProfit;
     GlobalUpdateMatrices matrices;
 };
 GlobalUpdateCheck CheckGlobalUpdate(const GlobalUpdateInput& input);

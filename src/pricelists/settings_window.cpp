@@ -86,8 +86,12 @@ void Form7::Command1_Click() {
     const GlobalUpdateCheck check = CheckGlobalUpdate(input);
     if (check.refused) {
         const bool profit = *check.refused == RefusedFigure::Profit;
-        ShowWarning(this, Translate(profit ? QStringLiteral("Lathos pososto kerdous")
-                                           : QStringLiteral("Lathos ergatoores")));
+        ShowWarning(this, check.roundedProfit
+                              ? Translate(QStringLiteral("Pososto kerdous stroggylemeno"))
+                                    .arg(input.profitText.trimmed())
+                                    .arg(*check.roundedProfit)
+                              : Translate(profit ? QStringLiteral("Lathos pososto kerdous")
+                                                 : QStringLiteral("Lathos ergatoores")));
         QLineEdit* box = Text1[profit ? 0 : 1];
         box->setFocus();
         box->selectAll();

@@ -46,6 +46,19 @@ TEST(GlobalUpdateFigures, EachTypedFigureGivesItsEntryOrIsRefused) {
     }
 }
 
+TEST(GlobalUpdateFigures, AProfitRefusedOnlyOnceRoundedTellsWhatItRoundedTo) {
+    GlobalUpdateInput input;
+    input.applyProfit = true;
+    for (const char* typed : {"999,5", "999.6", "999,99"}) {
+        input.profitText = QString::fromUtf8(typed);
+        EXPECT_EQ(CheckGlobalUpdate(input).roundedProfit, 1000) << typed;
+    }
+    for (const char* typed : {"1000", "abc", "999,4"}) {
+        input.profitText = QString::fromUtf8(typed);
+        EXPECT_FALSE(CheckGlobalUpdate(input).roundedProfit) << typed;
+    }
+}
+
 TEST(GlobalUpdateFigures, AFigureNotAppliedIsNeitherCheckedNorWritten) {
     GlobalUpdateInput input;
     input.applyHours = true;

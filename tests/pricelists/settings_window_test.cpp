@@ -190,10 +190,21 @@ TEST_F(SettingsWindowTest, ABadFigureIsRefusedBeforeAnyQuestionOrWrite) {
     EXPECT_EQ(boxes.shown[0].buttons, MessageButtons::Ok);
     EXPECT_EQ(db().statementsPrepared(), statements);
 
+    // A profit in range as typed that rounds beyond it says so.
+    fill(settings, 0, QStringLiteral("999,6"));
+    click(settings->Command1);
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[1].text, Translate(QStringLiteral("Pososto kerdous stroggylemeno"))
+                                       .arg(QStringLiteral("999,6"))
+                                       .arg(1000));
+    EXPECT_TRUE(boxes.shown[1].text.contains(QStringLiteral("1000")));
+    EXPECT_EQ(db().statementsPrepared(), statements);
+
     // Nothing checked: nothing happens at all.
+    click(settings->Check1[0]);
     click(settings->Check1[1]);
     click(settings->Command1);
-    EXPECT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown.size(), 2u);
     EXPECT_TRUE(settings->isVisible());
 }
 
