@@ -76,8 +76,8 @@ Result<int> ApplyGlobalUpdate(const Database& main, const GlobalUpdateMatrices& 
         main.select(QStringLiteral("select rowid from Kufomata where Katigoria<50 order by rowid"));
     if (!rows)
         return rows.error();
-    // The rows go in runs of consecutive row numbers, so that the one
-    // transaction is reported between runs rather than once at its end.
+    // The rows are written in runs of consecutive row numbers inside the one
+    // transaction, so that how far it is can be told between runs.
     const QString sql =
         QStringLiteral("update Kufomata set %1 where Katigoria<50 and rowid between ? and ?")
             .arg(columns);
