@@ -51,7 +51,9 @@ template <class Update> void runRounds(benchmark::State& state, Update update) {
 } // namespace
 
 static void GlobalUpdateOfProfitAndHours(benchmark::State& state) {
-    runRounds(state, ApplyGlobalUpdate);
+    runRounds(state, [](const Database& db, const GlobalUpdateMatrices& m) {
+        return ApplyGlobalUpdate(db, m);
+    });
 }
 BENCHMARK(GlobalUpdateOfProfitAndHours)
     ->Arg(200)

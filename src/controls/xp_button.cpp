@@ -30,7 +30,8 @@ int ButtonBits(Qt::MouseButtons buttons) {
 
 XPButton::XPButton(QWidget* parent) : QWidget(parent) {
     face_.Font = font();
-    face_.Enabled = !testAttribute(Qt::WA_ForceDisabled);
+    ownEnabled_ = !testAttribute(Qt::WA_ForceDisabled);
+    face_.Enabled = isEnabled();
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -140,18 +141,22 @@ void XPButton::setForeColor(OleColour colour) {
 
 void XPButton::setEnabled(bool enabled) {
     QWidget::setEnabled(enabled);
-    followOwnEnabled();
+    followEnabled();
 }
 
-// The button's own setting decides its look: a window switched off while
-// another is open keeps its buttons as they were.
-void XPButton::followOwnEnabled() {
-    const bool enabled = !testAttribute(Qt::WA_ForceDisabled);
-    if (enabled == face_.Enabled)
-        return;
-    face_.Enabled = enabled;
-    notify("Enabled");
-    PaintButton(false, false);
+// The property is the button's own setting; the face shows whether the
+// button takes input, so a window switched off while another is open shows
+// its buttons switched off too.
+void XPButton::followEnabled() {
+    const bool own = !testAttribute(Qt::WA_ForceDisabled);
+    if (own != ownEnabled_) {
+        ownEnabled_ = own;
+        notify("Enabled");
+    }
+    if (isEnabled() != face_.Enabled) {
+        face_.Enabled = isEnabled();
+        PaintButton(false, false);
+    }
 }
 
 void XPButton::setSoundPlayer(std::shared_ptr<ClickSoundPlayer> player) {
@@ -169,7 +174,7 @@ void XPButton::WriteProperties(QVariantMap& bag, const Ambient& ambient) const {
             bag.insert(QString::fromLatin1(name), value);
     };
     write("Style", face_.Style, 0);
-    write("Enabled", face_.Enabled, true);
+    write("Enabled", ownEnabled_, true);
     if (!picture_.isNull())
         bag.insert(QStringLiteral("Picture"), picture_);
     write("Caption", face_.Caption, ambient.DisplayName);
@@ -258,8 +263,8 @@ void XPButton::PlayClickSound() {
 
 void XPButton::paintEvent(QPaintEvent*) {
     // Switched off through QWidget while its window was off, the button got
-    // no notice; whatever repaints it shows its own setting.
-    followOwnEnabled();
+    // no notice; whatever repaints it catches up.
+    followEnabled();
     QPainter painter(this);
     painter.drawImage(0, 0, surface_);
 }
@@ -271,7 +276,7 @@ void XPButton::resizeEvent(QResizeEvent*) {
 void XPButton::changeEvent(QEvent* event) {
     switch (event->type()) {
     case QEvent::EnabledChange:
-        followOwnEnabled();
+        followEnabled();
         break;
     case QEvent::FontChange:
         face_.Font = font();

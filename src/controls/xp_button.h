@@ -80,8 +80,9 @@ public:
     void setPictureAlignment(int alignment);
     OleColour ForeColor() const { return face_.ForeColor; }
     void setForeColor(OleColour colour);
-    // The button's own Enabled. QWidget tells a button nothing when this
-    // changes while its window is switched off, yet the face must show it.
+    // The button's own Enabled, the one stored. The face shows the button
+    // switched off while it or a window holding it is off. QWidget tells a
+    // button nothing when its own setting changes while its window is off.
     void setEnabled(bool enabled);
     void setDisabled(bool disabled) { setEnabled(!disabled); }
 
@@ -135,7 +136,7 @@ private:
     bool pointerOverAt(QPointF position) const;
     void PlayClickSound();
     void notify(const char* name);
-    void followOwnEnabled();
+    void followEnabled();
 
     ButtonFaceState face_;
     ButtonLayout layout_;
@@ -146,5 +147,7 @@ private:
     bool HoverArmed = false;
     bool MouseEntered = false;
     bool pointerOver_ = false;
+    // The Enabled property: the button's own setting, whatever its window.
+    bool ownEnabled_ = true;
     std::shared_ptr<ClickSoundPlayer> soundPlayer_;
 };

@@ -8,6 +8,7 @@
 #include "shell/app_state.h"
 #include "shell/message_box.h"
 
+#include <QFocusEvent>
 #include <QFont>
 #include <QFrame>
 #include <QKeyEvent>
@@ -50,6 +51,21 @@ QLineEdit* numberBox(QWidget* parent, const QString& text, QRect geometry) {
     box->setGeometry(geometry);
     box->setAlignment(Qt::AlignRight);
     return box;
+}
+
+// The keyboard reached a box because the user moved it there. When the
+// window is activated again the keyboard returns to the box it left, which
+// must not take the colour item from the one the user chose in the list.
+bool movedByUser(const QFocusEvent& event) {
+    switch (event.reason()) {
+    case Qt::MouseFocusReason:
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason:
+        return true;
+    default:
+        return false;
+    }
 }
 
 void markCaption(QLabel* caption, bool selected) {
@@ -520,7 +536,7 @@ bool Form2::eventFilter(QObject* watched, QEvent* event) {
             if (watched == Sel_Col_Frame[size_t(k)] || watched == Sel_Col_Caption[size_t(k)])
                 Sel_Col_Frame_Click(k);
         }
-    } else if (event->type() == QEvent::FocusIn) {
+    } else if (event->type() == QEvent::FocusIn && movedByUser(*static_cast<QFocusEvent*>(event))) {
         // Working on a line's width selects that line's colour.
         for (int i = 0; i < 4; ++i) {
             if (watched == Text1[size_t(i)] || watched == VScroll1[size_t(i)])

@@ -315,6 +315,14 @@ void Form6::ReloadColourGroup() {
 }
 
 void Form6::Combo1_Click() {
+    if (!mayDiscardPaste()) {
+        const QSignalBlocker blocker(Combo1);
+        Combo1->setCurrentIndex(shownCompanyIndex_);
+        return;
+    }
+    // Given up once for the whole cascade, so that its series, box and group
+    // do not ask again.
+    unsavedPaste_ = false;
     for (size_t k = 1; k < Option1.size(); ++k)
         Option1[k]->setVisible(false);
     LoadRollSeries();
@@ -323,6 +331,12 @@ void Form6::Combo1_Click() {
 }
 
 void Form6::Combo2_Click() {
+    if (!mayDiscardPaste()) {
+        const QSignalBlocker blocker(Combo2);
+        Combo2->setCurrentIndex(shownSeriesIndex_);
+        return;
+    }
+    unsavedPaste_ = false;
     LoadingItems = true;
     LoadRollItems();
     LoadingItems = false;
@@ -387,6 +401,8 @@ void Form6::showStoredTable(const QString& text) {
     const PriceTableFill fill = FillGridFromString(text);
     ShowTableInGrid(*MSFlexGrid2, fill.table);
     unsavedPaste_ = false;
+    shownCompanyIndex_ = Combo1->currentIndex();
+    shownSeriesIndex_ = Combo2->currentIndex();
     shownBoxIndex_ = Combo3->currentIndex();
     shownSlatIndex_ = Combo4->currentIndex();
     if (!fill.complete)
@@ -484,7 +500,7 @@ bool Form6::eventFilter(QObject* watched, QEvent* event) {
 
 // ------------------------------------------------------------------ commands
 
-bool Form6::storeTable(const QString& priceText) {
+bool Form6::storeTable(const std::optional<QString>& priceText) {
     if (ReadOnly() || itemError_) {
         warn(Translate(QStringLiteral("ApothikefsteProtaKataskevi")));
         return false;
@@ -500,15 +516,12 @@ bool Form6::storeTable(const QString& priceText) {
 }
 
 void Form6::Command1_Click() {
-    // A pasted table is stored by the values pasted, not by what the
-    // grid's decimals show of them.
-    auto text =
-        unsavedPaste_ ? Result<QString>(pastedText_) : PriceGridString(TableFromGrid(*MSFlexGrid2));
-    if (!text) {
-        warn(text.errorMessage());
-        return;
-    }
-    if (storeTable(*text))
+    // The grid shows prices rounded for reading; a table is never stored
+    // back from it. A paste is stored as pasted; any other table stays as
+    // stored, and the save writes the group's rates.
+    const std::optional<QString> table =
+        unsavedPaste_ ? std::optional<QString>(pastedText_) : std::nullopt;
+    if (storeTable(table))
         unsavedPaste_ = false;
 }
 

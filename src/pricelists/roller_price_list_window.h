@@ -9,7 +9,8 @@
 // yet opens read-only. While the box or slat list holds the "***ERROR***"
 // entry (the company has none in that series) nothing can be generated,
 // exported, pasted or saved. A pasted table is shown, not stored, until
-// save; choosing another box, slat or group first asks before it is lost.
+// save; choosing another company, series, box, slat or group, or closing,
+// first asks before it is lost.
 
 #include "pricelists/roller_selection.h"
 
@@ -113,8 +114,9 @@ private:
     int selectedData(const QComboBox* list) const;
     RollKey key() const;
     void showStoredTable(const QString& text);
-    // Stores the table on view; false (after telling the user) when refused.
-    bool storeTable(const QString& priceText);
+    // Stores the table on view with the group's rates (without a text, the
+    // rates alone); false (after telling the user) when refused.
+    bool storeTable(const std::optional<QString>& priceText);
     // Asks before an unsaved paste is replaced; true when it may go.
     bool mayDiscardPaste();
     void updateCommands();
@@ -124,8 +126,10 @@ private:
     bool itemError_ = false;
     bool unsavedPaste_ = false;
     QString pastedText_;
-    // The box, slat and group whose table is on view, to return to when the
-    // user keeps an unsaved paste.
+    // The company, series, box and slat whose table is on view, to return to
+    // when the user keeps an unsaved paste.
+    int shownCompanyIndex_ = -1;
+    int shownSeriesIndex_ = -1;
     int shownBoxIndex_ = -1;
     int shownSlatIndex_ = -1;
 };

@@ -30,7 +30,8 @@ bool wholeCells(const QString& text) {
 }
 } // namespace
 
-Status SaveRollPrices(const Database& main, const RollKey& key, const QString& priceText, int group,
+Status SaveRollPrices(const Database& main, const RollKey& key,
+                      const std::optional<QString>& priceText, int group,
                       const RollRateBoxes& rates) {
     if (key.constructionId < 1)
         return Error{Translate(QStringLiteral("ApothikefsteProtaKataskevi"))};
@@ -42,7 +43,7 @@ Status SaveRollPrices(const Database& main, const RollKey& key, const QString& p
     const auto profit = rateOf(rates.profit);
     if (!discount || !profit)
         return Error{Translate(QStringLiteral("EkptosiKerdosEktosOrion"))};
-    if (!wholeCells(priceText))
+    if (priceText && !wholeCells(*priceText))
         return Error{QStringLiteral("The price table is not whole ten-character cells.")};
 
     auto transaction = Transaction::begin(main);
@@ -75,9 +76,12 @@ Status SaveRollPrices(const Database& main, const RollKey& key, const QString& p
     if (!newRates)
         return newRates.error();
     auto written =
-        main.execute(QStringLiteral("update ExtraROLtim set %1=?, ExtraTxt4=? where rowid=?")
-                         .arg(ExtraPriceColumn(group)),
-                     {priceText, *newRates, rowid});
+        priceText
+            ? main.execute(QStringLiteral("update ExtraROLtim set %1=?, ExtraTxt4=? where rowid=?")
+                               .arg(ExtraPriceColumn(group)),
+                           {*priceText, *newRates, rowid})
+            : main.execute(QStringLiteral("update ExtraROLtim set ExtraTxt4=? where rowid=?"),
+                           {*newRates, rowid});
     if (!written)
         return written.error();
 

@@ -11,6 +11,7 @@
 #include "shell/result.h"
 
 #include <QString>
+#include <optional>
 
 class Database;
 
@@ -29,11 +30,13 @@ struct RollRateBoxes {
     QString profit;
 };
 
-// Stores the table of a colour group with its rates. Refused, with nothing
-// written, for a construction not yet stored, a box or slat of 0, a group
-// outside 0..9, a rate that is not a number from 0 to 999, or a table text
-// that is not whole ten-character cells.
-Status SaveRollPrices(const Database& main, const RollKey& key, const QString& priceText, int group,
+// Stores the table of a colour group with its rates; without a table text
+// the group's stored table stays as it is and only the rates are written.
+// Refused, with nothing written, for a construction not yet stored, a box or
+// slat of 0, a group outside 0..9, a rate that is not a number from 0 to 999,
+// or a table text that is not whole ten-character cells.
+Status SaveRollPrices(const Database& main, const RollKey& key,
+                      const std::optional<QString>& priceText, int group,
                       const RollRateBoxes& rates);
 
 // A roller-shutter table pasted with a first width below 290 was measured in

@@ -9,6 +9,7 @@
 #include "shell/window_helpers.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -21,6 +22,10 @@ QRect twips(int left, int top, int width, int height) {
 
 // A figure of "000.00" has six characters; a longer one could not be stored.
 constexpr int FigureLength = 6;
+
+// How often, in milliseconds, the whole window is drawn again during the
+// update; the progress bar draws itself at every step.
+constexpr qint64 RepaintInterval = 200;
 
 bool confirm(QWidget* parent, const QString& question) {
     MessageRequest request;
@@ -81,8 +86,12 @@ void Form7::Command1_Click() {
     const GlobalUpdateCheck check = CheckGlobalUpdate(input);
     if (check.refused) {
         const bool profit = *check.refused == RefusedFigure::Profit;
-        ShowWarning(this, Translate(profit ? QStringLiteral("Lathos pososto kerdous")
-                                           : QStringLiteral("Lathos ergatoores")));
+        ShowWarning(this, check.roundedProfit
+                              ? Translate(QStringLiteral("Pososto kerdous stroggylemeno"))
+                                    .arg(input.profitText.trimmed())
+                                    .arg(*check.roundedProfit)
+                              : Translate(profit ? QStringLiteral("Lathos pososto kerdous")
+                                                 : QStringLiteral("Lathos ergatoores")));
         QLineEdit* box = Text1[profit ? 0 : 1];
         box->setFocus();
         box->selectAll();
@@ -106,8 +115,18 @@ void Form7::Command1_Click() {
         Progress->setRange(0, count ? std::max(1, *count) : 1);
         Progress->setValue(0);
         Progress->show();
-        Progress->repaint();
-        updated = ApplyGlobalUpdate(main, check.matrices);
+        // The update holds the thread: the place of the question's box is
+        // drawn again now, and the window while the rows are written.
+        window()->repaint();
+        QElapsedTimer sinceRepaint;
+        sinceRepaint.start();
+        updated = ApplyGlobalUpdate(main, check.matrices, [this, &sinceRepaint](int written) {
+            Progress->setValue(written);
+            if (sinceRepaint.elapsed() >= RepaintInterval) {
+                window()->repaint();
+                sinceRepaint.restart();
+            }
+        });
         Progress->setValue(Progress->maximum());
     }
     if (!updated) {

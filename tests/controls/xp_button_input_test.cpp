@@ -182,14 +182,25 @@ TEST_F(XPButtonInput, DisabledButtonRaisesNoClick) {
     EXPECT_EQ(Probe(50, 15), DisabledBackColour);
 }
 
-TEST_F(XPButtonInput, SwitchedOffWindowKeepsTheButtonsLookButTakesNoClick) {
+TEST_F(XPButtonInput, ASwitchedOffWindowShowsItsButtonsOffWhileTheyKeepTheirOwnSetting) {
     first->clearFocus();
     const QImage before = first->Face();
+    QStringList changes;
+    QObject::connect(first, &XPButton::PropertyChanged,
+                     [&changes](const QString& name) { changes << name; });
     window.setEnabled(false);
-    EXPECT_EQ(first->Face(), before);
+    EXPECT_EQ(Probe(50, 15), DisabledBackColour);
     Press({50, 15});
     Release({50, 15});
     EXPECT_TRUE(events.isEmpty());
+    // The property is the button's own: unchanged, and not stored as off.
+    EXPECT_TRUE(changes.isEmpty());
+    QVariantMap bag;
+    first->WriteProperties(bag, first->AmbientProperties());
+    EXPECT_FALSE(bag.contains(QStringLiteral("Enabled")));
+
+    window.setEnabled(true);
+    EXPECT_EQ(first->Face(), before);
 }
 
 TEST_F(XPButtonInput, ArrowKeysMoveTheFocusAfterTheirKeyDown) {
@@ -265,7 +276,7 @@ TEST_F(XPButtonInput, EnabledSetWhileTheWindowIsSwitchedOffShowsAtOnceAndAfterwa
 
     window.setEnabled(false);
     first->setEnabled(true);
-    EXPECT_NE(Probe(50, 15), DisabledBackColour);
+    EXPECT_EQ(Probe(50, 15), DisabledBackColour) << "its window is still off";
     window.setEnabled(true);
     EXPECT_TRUE(first->isEnabled());
     EXPECT_NE(Probe(50, 15), DisabledBackColour);

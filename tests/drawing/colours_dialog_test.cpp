@@ -171,10 +171,16 @@ TEST_F(ColoursDialogTest, ClickingAnItemLoadsItsColourAndMarksItsCaption) {
         MouseClick(dialog->Sel_Col_Frame[size_t(item)], QPoint(4, 4));
         EXPECT_EQ(dialog->SelectedItem, 4);
     }
-    // Working on a line width selects that line's colour.
-    dialog->Text1[2]->setFocus();
-    QApplication::processEvents();
+    // Working on a line width selects that line's colour: the keyboard moved
+    // there with Tab, from the frame line's width through its scroll bar and
+    // the leaf line's pair.
+    settle();
+    ASSERT_EQ(QApplication::focusWidget(), dialog->Text1[0]);
+    for (int tab = 0; tab < 4; ++tab)
+        KeyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), dialog->Text1[2]);
     EXPECT_EQ(dialog->SelectedItem, 2);
+    EXPECT_TRUE(bold(dialog->Sel_Col_Caption[2]));
 }
 
 TEST_F(ColoursDialogTest, ASchemeIsLiveUntilCancelledAndTheCloseBoxKeepsItUnstored) {
@@ -274,4 +280,37 @@ TEST_F(ColoursDialogTest, APaletteIsPickedWithTheLeftButtonOnly) {
     SendMouse(dialog->Col_Palette[0], QEvent::MouseButtonPress, QPoint(2, 40), Qt::LeftButton);
     EXPECT_EQ(dialog->R_Value->text(), QString::number(swatches.pixelColor(2, 40).red()));
     EXPECT_EQ(dialog->G_Value->text(), QString::number(swatches.pixelColor(2, 40).green()));
+}
+
+TEST_F(ColoursDialogTest, APaletteColoursTheItemChosenInTheListWhateverBoxHasTheKeyboard) {
+    Form2* dialog = open();
+    ASSERT_NE(dialog, nullptr);
+    settle();
+    // The window opens with the caret in the frame line's width box.
+    ASSERT_EQ(QApplication::focusWidget(), dialog->Text1[0]);
+    MouseClick(dialog->Sel_Col_Caption[4], QPoint(4, 4));
+    ASSERT_EQ(dialog->SelectedItem, 4);
+    // Another window takes the keyboard and gives it back: the caret returns
+    // to the width box, and the frame fill stays the item being edited.
+    {
+        QWidget elsewhere;
+        elsewhere.show();
+        elsewhere.activateWindow();
+        settle();
+        ASSERT_EQ(QApplication::activeWindow(), &elsewhere);
+    }
+    window.activateWindow();
+    settle();
+    ASSERT_EQ(QApplication::focusWidget(), dialog->Text1[0]);
+
+    PaletteBox* wheel = dialog->Col_Palette[1];
+    SendMouse(wheel, QEvent::MouseButtonPress, QPoint(68, 68), Qt::LeftButton);
+    SendMouse(wheel, QEvent::MouseButtonRelease, QPoint(68, 68), Qt::LeftButton);
+    dialog->Timer1_Timer();
+    EXPECT_EQ(dialog->SelectedItem, 4);
+    EXPECT_TRUE(bold(dialog->Sel_Col_Caption[4]));
+    EXPECT_EQ(drawing().DrawingColours[FrameFillColour], (RgbColour{255, 255, 255}));
+    EXPECT_EQ(dialog->Line3[4]->colour(), (RgbColour{255, 255, 255}));
+    EXPECT_EQ(drawing().DrawingColours[0], (RgbColour{10, 20, 30}));
+    EXPECT_EQ(dialog->Line3[0]->colour(), (RgbColour{10, 20, 30}));
 }

@@ -7,6 +7,7 @@
 
 #include "support/temp_data_folder.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -42,6 +43,19 @@ TEST(GlobalUpdateFigures, EachTypedFigureGivesItsEntryOrIsRefused) {
         EXPECT_FALSE(check.refused) << c.typed;
         ASSERT_TRUE(matrix) << c.typed;
         EXPECT_EQ(*matrix, QString::fromUtf8(c.entry).repeated(4000)) << c.typed;
+    }
+}
+
+TEST(GlobalUpdateFigures, AProfitRefusedOnlyOnceRoundedTellsWhatItRoundedTo) {
+    GlobalUpdateInput input;
+    input.applyProfit = true;
+    for (const char* typed : {"999,5", "999.6", "999,99"}) {
+        input.profitText = QString::fromUtf8(typed);
+        EXPECT_EQ(CheckGlobalUpdate(input).roundedProfit, 1000) << typed;
+    }
+    for (const char* typed : {"1000", "abc", "999,4"}) {
+        input.profitText = QString::fromUtf8(typed);
+        EXPECT_FALSE(CheckGlobalUpdate(input).roundedProfit) << typed;
     }
 }
 
@@ -117,5 +131,35 @@ TEST_F(GlobalUpdateStore, AFailingRowLeavesEveryRowAsItWas) {
     const Result<int> changed = ApplyGlobalUpdate(db(), matrices);
     ASSERT_FALSE(changed);
     EXPECT_TRUE(changed.errorMessage().contains(QStringLiteral("injected fault")));
+    EXPECT_EQ(rows(), before);
+}
+
+TEST_F(GlobalUpdateStore, RowsWrittenAreReportedAsTheyGoAndALateFailureStillUndoesThemAll) {
+    const QString matrix = DefaultSeriesMatrix();
+    for (int id = 10; id < 60; ++id)
+        ASSERT_TRUE(db().execute(QStringLiteral("insert into Kufomata (ID, Katigoria, NewKerdos, "
+                                                "Ergatora) values (?, 2, ?, ?)"),
+                                 {id, matrix, matrix}));
+    GlobalUpdateMatrices matrices;
+    matrices.hours = UniformSeriesMatrix(QStringLiteral("002,50"));
+    std::vector<int> reported;
+    const Result<int> changed = ApplyGlobalUpdate(
+        db(), matrices, [&reported](int written) { reported.push_back(written); });
+    ASSERT_TRUE(changed) << changed.errorMessage().toStdString();
+    EXPECT_EQ(*changed, 54);
+    ASSERT_GT(reported.size(), 1u);
+    EXPECT_TRUE(std::is_sorted(reported.begin(), reported.end()));
+    EXPECT_EQ(reported.back(), 54);
+
+    ASSERT_TRUE(
+        db().execute(QStringLiteral("create trigger fault before update on Kufomata when new.ID=59 "
+                                    "begin select raise(abort, 'injected fault'); end")));
+    const std::vector<Row> before = rows();
+    matrices.hours = UniformSeriesMatrix(QStringLiteral("003,00"));
+    reported.clear();
+    const Result<int> failed = ApplyGlobalUpdate(
+        db(), matrices, [&reported](int written) { reported.push_back(written); });
+    ASSERT_FALSE(failed);
+    EXPECT_FALSE(reported.empty()) << "the failure comes after rows were written";
     EXPECT_EQ(rows(), before);
 }

@@ -10,6 +10,7 @@
 #include "shell/twips.h"
 
 #include "support/fake_message_boxes.h"
+#include "support/synthetic_input.h"
 #include "support/temp_data_folder.h"
 
 #include <QApplication>
@@ -40,8 +41,31 @@ protected:
     }
     QString cell(const Form6& w, int r, int c) { return w.MSFlexGrid2->TextMatrix(r, c); }
 
+    // The roller list as a user reaches it: the roller-shutter category, the
+    // construction's cell, its designer and the designer's price-list button.
+    Form6* openFromCatalogue() {
+        window.resize(TwipsToPixels(19000), TwipsToPixels(12000));
+        window.show();
+        settle();
+        Form3& catalogue = *window.Catalogue;
+        catalogue.Option1_Click(12);
+        catalogue.MSFlexGrid1->setCurrentCell(0, 0);
+        catalogue.MSFlexGrid1_Click();
+        catalogue.MSFlexGrid1_DblClick();
+        Form1* designer = window.MdiArea->findChild<Form1*>();
+        if (!designer)
+            return nullptr;
+        MouseClick(designer->Command12, designer->Command12->rect().center());
+        return window.MdiArea->findChild<Form6*>();
+    }
+    QVariant stored(const QString& sql) {
+        auto row = data.app().MainConnection.selectFirst(sql);
+        return row && row->has_value() ? (**row)[0] : QVariant();
+    }
+
     TempDataFolder data;
     FakeMessageBoxes boxes;
+    MDIForm1 window;
 };
 } // namespace
 
@@ -205,4 +229,111 @@ TEST_F(RollerPriceList, TheRollerDesignerOpensItAndGetsItsWindowBackByReturnOrCl
         designer->close();
         settle();
     }
+}
+
+TEST_F(RollerPriceList, ASaveOfANewDiscountKeepsTheStoredTableByteForByte) {
+    // Box 165 mm (the second of series 1), slat SL-39 (15), colour group 3: prices
+    // above 99,999 show as whole numbers, one with cents, one of eight digits.
+    const QString table = QStringLiteral("00000000000001000,000001100,00^"
+                                         "0001000,000123456,780012345678^"
+                                         "0001200,000000099,500000100,00^");
+    const QString rates = QStringLiteral("000000007000000000000000000000"
+                                         "000000030000000000000000000000");
+    ASSERT_TRUE(data.app().MainConnection.execute(
+        QStringLiteral("insert into ExtraROLtim (KoutiID, FyllaID, TyposR, TimoSTRING2, "
+                       "ExtraTxt4) values (2, 15, 4, ?, ?)"),
+        {table, rates}));
+    Form6* w = openFromCatalogue();
+    ASSERT_NE(w, nullptr);
+    KeyClick(w->Combo3, Qt::Key_Down);
+    ASSERT_EQ(w->Combo3->currentText(), QStringLiteral("Box 165 mm"));
+    MouseClick(w->Option2[2], QPoint(6, w->Option2[2]->height() / 2));
+    ASSERT_EQ(w->CurrentColourGroup, 2);
+    EXPECT_EQ(cell(*w, 1, 1), QStringLiteral("123457"));
+    EXPECT_EQ(cell(*w, 1, 2), QStringLiteral("12345678"));
+    EXPECT_EQ(w->Text1[0]->text(), QStringLiteral("7"));
+
+    w->Text1[0]->setFocus();
+    w->Text1[0]->selectAll();
+    KeyClicks(w->Text1[0], QStringLiteral("15"));
+    MouseClick(w->Command1, w->Command1->rect().center());
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(stored(QStringLiteral("select TimoSTRING2 from ExtraROLtim where KoutiID=2 and "
+                                    "FyllaID=15 and TyposR=4"))
+                  .toString(),
+              table);
+    EXPECT_EQ(
+        stored(QStringLiteral("select ExtraTxt4 from ExtraROLtim where KoutiID=2")).toString(),
+        QStringLiteral("000000015000000000000000000000"
+                       "000000030000000000000000000000"));
+    EXPECT_EQ(stored(QStringLiteral("select Ekptosi from RollaTIM where KoutiID=2 and FyllaID=15 "
+                                    "and TyposR=4"))
+                  .toDouble(),
+              15);
+
+    // A group with no table yet keeps none: its rates alone are stored.
+    MouseClick(w->Option2[4], QPoint(6, w->Option2[4]->height() / 2));
+    ASSERT_EQ(w->CurrentColourGroup, 4);
+    w->Text1[1]->setFocus();
+    w->Text1[1]->selectAll();
+    KeyClicks(w->Text1[1], QStringLiteral("40"));
+    MouseClick(w->Command1, w->Command1->rect().center());
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_TRUE(
+        stored(QStringLiteral("select TimoSTRING4 from ExtraROLtim where KoutiID=2")).isNull());
+    EXPECT_EQ(stored(QStringLiteral("select TimoSTRING2 from ExtraROLtim where KoutiID=2")), table);
+    EXPECT_EQ(stored(QStringLiteral("select substr(ExtraTxt4, 43, 3) from ExtraROLtim where "
+                                    "KoutiID=2"))
+                  .toString(),
+              QStringLiteral("040"));
+}
+
+TEST_F(RollerPriceList, AnotherCompanyOrSeriesAsksBeforeAnUnsavedPasteIsLost) {
+    ASSERT_TRUE(data.app().SupplierConnection.execute(
+        QStringLiteral("insert into ETAIRIES_ROLLA (ID, Onoma, Enable, OmadesColor, Seira1) "
+                       "values (2, 'Second Shutters', -1, '', '1Compact 37@@@@@@@@@@@@@@@@@@@')")));
+    Form6* w = openFromCatalogue();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->Combo1->count(), 2);
+    QApplication::clipboard()->setText(
+        QStringLiteral("\t1000\t1100\r\n1000\t123\t130\r\n1200\t140\t150\r\n"));
+    boxes.answer(MessageAnswer::Yes);
+    MouseClick(w->Command7, w->Command7->rect().center());
+    ASSERT_EQ(cell(*w, 1, 1), QStringLiteral("123"));
+    const QString question = Translate(QStringLiteral("AporripsiEpikolisis"));
+
+    // No keeps the paste and the choice it was pasted for.
+    for (QComboBox* list : {w->Combo2, w->Combo1}) {
+        const size_t asked = boxes.shown.size();
+        boxes.answer(MessageAnswer::No);
+        KeyClick(list, Qt::Key_Down);
+        ASSERT_EQ(boxes.shown.size(), asked + 1);
+        EXPECT_EQ(boxes.shown.back().text, question);
+        EXPECT_EQ(boxes.shown.back().defaultButton, MessageAnswer::No);
+        EXPECT_EQ(w->Combo1->currentIndex(), 0);
+        EXPECT_EQ(w->Combo2->currentText(), QStringLiteral("Mini 39"));
+        EXPECT_EQ(w->Combo3->currentText(), QStringLiteral("Box 137 mm"));
+        EXPECT_EQ(cell(*w, 1, 1), QStringLiteral("123"));
+    }
+    // Kept, it is stored for that box and slat.
+    MouseClick(w->Command1, w->Command1->rect().center());
+    EXPECT_TRUE(stored(QStringLiteral("select TimoSTRING0 from ExtraROLtim where KoutiID=1 and "
+                                      "FyllaID=15 and TyposR=4"))
+                    .toString()
+                    .contains(QStringLiteral("0000123,00")));
+
+    // Yes, asked once for the whole change, gives the paste up.
+    boxes.answer(MessageAnswer::Yes);
+    MouseClick(w->Command7, w->Command7->rect().center());
+    const size_t asked = boxes.shown.size();
+    boxes.answer(MessageAnswer::Yes);
+    KeyClick(w->Combo1, Qt::Key_Down);
+    EXPECT_EQ(boxes.shown.size(), asked + 1);
+    EXPECT_EQ(w->Combo1->currentText(), QStringLiteral("Second Shutters"));
+    EXPECT_EQ(w->Combo2->currentText(), QStringLiteral("Compact 37"));
+    EXPECT_EQ(w->MSFlexGrid2->Rows(), 2);
+    // The paste is given up: going back asks nothing.
+    KeyClick(w->Combo1, Qt::Key_Up);
+    EXPECT_EQ(boxes.shown.size(), asked + 1);
+    EXPECT_EQ(cell(*w, 1, 1), QStringLiteral("123")) << "the stored table shows again";
 }

@@ -21,6 +21,8 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QProgressBar>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -83,6 +85,17 @@ protected:
 } // namespace
 
 TEST_F(SettingsWindowTest, TheCatalogueOpensItInTheMainWindowSwitchedOffUntilItCloses) {
+    Form3& catalogue = *window.Catalogue;
+    const std::array<XPButton*, 3> catalogueButtons = {catalogue.Command2, catalogue.Command5,
+                                                       catalogue.Command6};
+    auto faceCentre = [](const XPButton* button) {
+        return button->Face().pixel(4, button->height() / 2) | 0xFF000000u;
+    };
+    std::vector<QImage> faces;
+    for (const XPButton* button : catalogueButtons) {
+        faces.push_back(button->Face());
+        ASSERT_NE(faceCentre(button), DisabledBackColour);
+    }
     Form7* settings = open();
     ASSERT_NE(settings, nullptr);
     QMdiSubWindow* frame = frameOf(settings);
@@ -93,11 +106,16 @@ TEST_F(SettingsWindowTest, TheCatalogueOpensItInTheMainWindowSwitchedOffUntilItC
     EXPECT_EQ(settings->windowTitle(), Translate(QStringLiteral("Epiloges")));
     EXPECT_EQ(settings->Command8->Caption(), Translate(QStringLiteral("Akyro")));
     EXPECT_TRUE(settings->Text1[0]->text().isEmpty());
+    // The catalogue's buttons look switched off while it is.
+    for (const XPButton* button : catalogueButtons)
+        EXPECT_EQ(faceCentre(button), DisabledBackColour) << button->Caption().toStdString();
 
     click(settings->Command8);
     settle();
     EXPECT_EQ(window.MdiArea->findChild<Form7*>(), nullptr);
     EXPECT_TRUE(window.Catalogue->isEnabled());
+    for (size_t i = 0; i < catalogueButtons.size(); ++i)
+        EXPECT_EQ(catalogueButtons[i]->Face(), faces[i]) << i;
 
     // Its close box switches the catalogue on again too.
     settings = open();
@@ -172,10 +190,21 @@ TEST_F(SettingsWindowTest, ABadFigureIsRefusedBeforeAnyQuestionOrWrite) {
     EXPECT_EQ(boxes.shown[0].buttons, MessageButtons::Ok);
     EXPECT_EQ(db().statementsPrepared(), statements);
 
+    // A profit in range as typed that rounds beyond it says so.
+    fill(settings, 0, QStringLiteral("999,6"));
+    click(settings->Command1);
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[1].text, Translate(QStringLiteral("Pososto kerdous stroggylemeno"))
+                                       .arg(QStringLiteral("999,6"))
+                                       .arg(1000));
+    EXPECT_TRUE(boxes.shown[1].text.contains(QStringLiteral("1000")));
+    EXPECT_EQ(db().statementsPrepared(), statements);
+
     // Nothing checked: nothing happens at all.
+    click(settings->Check1[0]);
     click(settings->Check1[1]);
     click(settings->Command1);
-    EXPECT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown.size(), 2u);
     EXPECT_TRUE(settings->isVisible());
 }
 
@@ -196,6 +225,63 @@ TEST_F(SettingsWindowTest, AFailedUpdateSaysSoAndKeepsTheWindowOpen) {
     settle();
     EXPECT_TRUE(settings->isVisible());
     EXPECT_FALSE(window.Catalogue->isEnabled());
+}
+
+namespace {
+// What was drawn: the paints of a window's parts outside one of them, and
+// the values a progress bar showed when it was drawn.
+class PaintRecorder : public QObject {
+public:
+    PaintRecorder(QWidget* window, QWidget* apart, QProgressBar* bar)
+        : window_(window), apart_(apart), bar_(bar) {
+        QApplication::instance()->installEventFilter(this);
+    }
+    ~PaintRecorder() override { QApplication::instance()->removeEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Paint)
+            return false;
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget == bar_)
+            barValues.push_back(bar_->value());
+        else if (widget && widget->window() == window_ && widget != apart_ &&
+                 !apart_->isAncestorOf(widget))
+            ++paints;
+        return false;
+    }
+    int paints = 0;
+    std::vector<int> barValues;
+
+private:
+    QWidget* window_;
+    QWidget* apart_;
+    QProgressBar* bar_;
+};
+} // namespace
+
+TEST_F(SettingsWindowTest, TheWindowIsDrawnAfterTheQuestionAndWhileTheRowsAreWritten) {
+    const QString matrix = DefaultSeriesMatrix();
+    for (int id = 10; id < 55; ++id)
+        ASSERT_TRUE(db().execute(QStringLiteral("insert into Kufomata (ID, Katigoria, NewKerdos, "
+                                                "Ergatora) values (?, 1, ?, ?)"),
+                                 {id, matrix, matrix}));
+    Form7* settings = open();
+    ASSERT_NE(settings, nullptr);
+    fill(settings, 0, QStringLiteral("12"));
+    settle();
+    // No event is handled from the click to the end of the update: whatever
+    // is drawn in between, the window drew by itself.
+    PaintRecorder drawn(&window, frameOf(settings), settings->Progress);
+    boxes.answer(MessageAnswer::Yes);
+    click(settings->Command1);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(column(db(), "NewKerdos", 54), QStringLiteral("012,00").repeated(4000));
+    EXPECT_GT(drawn.paints, 0) << "the main window under the question's box";
+    const int standard = 47;
+    EXPECT_EQ(settings->Progress->maximum(), standard);
+    EXPECT_TRUE(std::any_of(drawn.barValues.begin(), drawn.barValues.end(), [standard](int v) {
+        return v > 0 && v < standard;
+    })) << "the bar shows how far the update is";
+    EXPECT_TRUE(std::is_sorted(drawn.barValues.begin(), drawn.barValues.end()));
 }
 
 TEST(SettingsWindowNetwork, TheUpdateGoesToTheNetworkDatabase) {
