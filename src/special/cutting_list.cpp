@@ -250,7 +250,11 @@ ProfileList ReadProfileList(const QString& stored) {
             cellAt(stored, v * VariantNameWidth, VariantNameWidth);
     list.company = PlainDigitsNumber(VbTrim(stored.mid(180, 2)));
     const QStringView body = QStringView(stored).mid(std::min<qsizetype>(stored.size(), 200));
-    const qsizetype count = body.size() / ProfileRowWidth;
+    // A damaged or foreign tail still counts as a row once it is half a row
+    // or more (an exact half to the even count), so that a save keeps what
+    // it holds.
+    const qsizetype count =
+        RoundHalfEven(static_cast<double>(body.size()) / static_cast<double>(ProfileRowWidth));
     list.rows.reserve(count);
     for (qsizetype i = 0; i < count; ++i)
         list.rows.append(ReadProfileRow(body.mid(i * ProfileRowWidth, ProfileRowWidth)));

@@ -5,6 +5,7 @@
 #include "designer/designer_canvas_previews.h"
 #include "designer/designer_captions.h"
 #include "designer/designer_companies.h"
+#include "designer/designer_text_filters.h"
 #include "designer/series_figures_panel.h"
 #include "designer/series_matrix.h"
 #include "drawing/canvas_widget.h"
@@ -370,6 +371,9 @@ void Form8::buildCuttingListPage(QWidget* page) {
     for (int v = 0; v < VariantCount; ++v) {
         Text10[v] = new QLineEdit(page);
         Text10[v]->setMaxLength(VariantNameWidth);
+        // The stored head pads the names with "@"; a typed one would be read
+        // back as padding and lost.
+        Text10[v]->setValidator(new PaddedTextValidator(Text10[v]));
         Text10[v]->installEventFilter(this);
         Check1[v] = new QCheckBox(page);
         variants->addWidget(Text10[v], 0, v + 1);

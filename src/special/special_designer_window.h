@@ -303,8 +303,6 @@ private:
     void hideCellEditor();
 
     CatalogueMailbox& mailbox_;
-    // txEdi2's typing rules: the "/" column, a variant value.
-    std::array<QValidator*, 2> accessoryValidators_{};
     QLabel* accountingLabel_ = nullptr;
     // The cell txEdit writes into: the one it was opened on.
     std::optional<std::pair<int, int>> editedCell_;

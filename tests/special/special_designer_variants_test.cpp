@@ -3,11 +3,15 @@
 #include "fake_message_boxes.h"
 #include "special/special_designer_variants.h"
 #include "special/special_designer_window.h"
+#include "synthetic_input.h"
 #include "temp_data_folder.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QFocusEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -136,6 +140,23 @@ TEST_F(VariantColumns, RefreshKeepsTheCurrentCellAndANameTakesTwentyCharacters) 
     EXPECT_EQ(window->MSFlexGrid2->Row(), 2);
     EXPECT_EQ(window->MSFlexGrid2->Col(), 1);
     EXPECT_EQ(window->Text10[0]->maxLength(), 20);
+}
+
+TEST_F(VariantColumns, ANameBoxRefusesThePadCharacterTypedOrPasted) {
+    window->show();
+    QLineEdit* box = window->Text10[1];
+    box->setFocus();
+    KeyClicks(box, QStringLiteral("Wide@Gate"));
+    EXPECT_EQ(box->text(), QStringLiteral("WideGate"));
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("Top@"));
+    box->selectAll();
+    QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QStringLiteral("v"));
+    QApplication::sendEvent(box, &paste);
+    EXPECT_EQ(box->text(), QStringLiteral("WideGate"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("Top"));
+    QApplication::sendEvent(box, &paste);
+    EXPECT_EQ(box->text(), QStringLiteral("Top"));
 }
 
 TEST_F(VariantColumns, SwitchingTabsHidesTheFloatingCellEditors) {
