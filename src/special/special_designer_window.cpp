@@ -68,6 +68,19 @@ void layOutColumns(FlexGrid* grid, const QList<GridColumn>& columns) {
     }
 }
 
+// The designed widths assume the original's narrow font: a column is made at
+// least as wide as the widest text it shows, since a cut "+9999,0" or a cut
+// variant name reads as something else.
+int twipsToShow(const QWidget* grid, const QString& text, int designedTwips) {
+    constexpr int cellMarginPixels = 10;
+    return std::max(designedTwips,
+                    PixelsToTwips(grid->fontMetrics().horizontalAdvance(text) + cellMarginPixels));
+}
+
+// The widest texts of a cutting-list variant pair: the adjustment, the pieces.
+const QString WidestAdjustment = QStringLiteral("+9999,0");
+const QString WidestPieces = QStringLiteral("99");
+
 void fillList(QComboBox* list, const QStringList& entries, int selected = 0) {
     const QSignalBlocker blocker(list);
     list->clear();
@@ -443,6 +456,16 @@ void Form8::SetupDesigner() {
     fillList(Combo9[1], AngleEntries());
 
     layOutColumns(MSFlexGrid2, CuttingListColumns());
+    for (int v = 0; v < VariantCount; ++v) {
+        for (int c : {CuttingListVariantColumn(v), CuttingListVariantColumn(v) + 1}) {
+            const QString widest =
+                c == CuttingListVariantColumn(v) ? WidestAdjustment : WidestPieces;
+            const QString heading = MSFlexGrid2->TextMatrix(0, c);
+            MSFlexGrid2->setColWidth(
+                c, twipsToShow(MSFlexGrid2, widest.size() > heading.size() ? widest : heading,
+                               MSFlexGrid2->ColWidth(c)));
+        }
+    }
     MSFlexGrid2->setRows(1);
     layOutColumns(MSFlexGrid3, HardwareSummaryColumns());
     MSFlexGrid3->setRows(1);
@@ -582,18 +605,16 @@ void Form8::ShowVariantColumns() {
         const VariantView& view = views[v];
         const int c = CuttingListVariantColumn(v);
         MSFlexGrid3->setTextMatrix(0, c, view.name);
+        MSFlexGrid3->setColWidth(c, twipsToShow(MSFlexGrid3, view.name, SummaryVariantColumnTwips));
         Check1[v]->setText(view.name);
         Check1[v]->setEnabled(view.named);
         Label7[26 + v]->setText(view.name);
         Label7[43 + v]->setText(view.shortName);
         for (FlexGrid* accessories : MSFlexGrid4) {
             const int column = AccessoryVariantColumn(v);
-            // A long name widens its column so that its heading stays readable.
-            const int readable =
-                PixelsToTwips(accessories->fontMetrics().horizontalAdvance(view.shortName) + 8);
-            accessories->setColWidth(column, view.named
-                                                 ? std::max(NamedAccessoryColumnTwips, readable)
-                                                 : UnnamedColumnTwips);
+            accessories->setColWidth(column, view.named ? twipsToShow(accessories, view.shortName,
+                                                                      NamedAccessoryColumnTwips)
+                                                        : UnnamedColumnTwips);
             if (view.named)
                 accessories->setTextMatrix(0, column, view.shortName);
         }

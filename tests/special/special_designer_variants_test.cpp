@@ -142,6 +142,25 @@ TEST_F(VariantColumns, RefreshKeepsTheCurrentCellAndANameTakesTwentyCharacters) 
     EXPECT_EQ(window->Text10[0]->maxLength(), 20);
 }
 
+TEST_F(VariantColumns, NarrowColumnsShowTheWidestAdjustmentAndLongNamesWhole) {
+    const QString longName = QStringLiteral("Double leaf with sill");
+    name({"Basic", "Double leaf with sil", "", "", "", "", "", "", ""});
+    const FlexGrid* cutting = window->MSFlexGrid2;
+    for (int v = 0; v < VariantCount; ++v) {
+        const int c = CuttingListVariantColumn(v);
+        EXPECT_GT(cutting->columnWidth(c),
+                  cutting->fontMetrics().horizontalAdvance(QStringLiteral("+9999,0")))
+            << v;
+        EXPECT_GT(cutting->columnWidth(c + 1),
+                  cutting->fontMetrics().horizontalAdvance(cutting->TextMatrix(0, c + 1)))
+            << v;
+    }
+    const FlexGrid* summary = window->MSFlexGrid3;
+    EXPECT_EQ(summary->TextMatrix(0, 7), longName.left(20));
+    EXPECT_GT(summary->columnWidth(7), summary->fontMetrics().horizontalAdvance(longName.left(20)));
+    EXPECT_EQ(summary->ColWidth(9), SummaryVariantColumnTwips);
+}
+
 TEST_F(VariantColumns, ANameBoxRefusesThePadCharacterTypedOrPasted) {
     window->show();
     QLineEdit* box = window->Text10[1];
