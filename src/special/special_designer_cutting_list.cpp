@@ -149,10 +149,28 @@ void Form8::StringToProfiles(const QString& text) {
     hideCellEditor();
     CuttingList = ReadProfileList(text).rows;
     MSFlexGrid2->setUpdatesEnabled(false);
+    MSFlexGrid2->setRows(1);
     MSFlexGrid2->setRows(static_cast<int>(CuttingList.size()) + 1);
-    for (int r = 1; r <= LastProfileRow(); ++r)
-        showProfileRow(r);
+    // Each cell is made whole, its text and its variant's shade, before it
+    // joins the grid: a long list filled cell by cell and shaded afterwards
+    // would be announced to the grid three times over.
+    const std::array<QColor, VariantCount> shades = variantCellColours();
+    for (int v = 0; v < VariantCount; ++v) {
+        MSFlexGrid2->setCellBackColor(0, CuttingListVariantColumn(v), shades[v]);
+        MSFlexGrid2->setCellBackColor(0, CuttingListVariantColumn(v) + 1, shades[v]);
+    }
+    for (int r = 1; r <= LastProfileRow(); ++r) {
+        const ProfileRow& row = CuttingList[r - 1];
+        for (int c = 0; c <= LastProfileColumn; ++c) {
+            auto* cell = new QTableWidgetItem(ProfileRowCell(row, c));
+            if (c >= FirstVariantColumn)
+                cell->setBackground(shades[static_cast<size_t>((c - FirstVariantColumn) / 2)]);
+            MSFlexGrid2->setItem(r, c, cell);
+        }
+    }
     MSFlexGrid2->setUpdatesEnabled(true);
+    shadedColours_ = shades;
+    shadedRows_ = MSFlexGrid2->Rows();
     if (!CuttingList.isEmpty()) {
         Combo7->setEnabled(false);
         CurrentProfileRow = LastProfileRow();
@@ -294,12 +312,14 @@ void Form8::Command15_Click() {
     hideCellEditor();
     CuttingList.removeAt(row - 1);
     MSFlexGrid2->removeRow(row);
+    shadedRows_ = std::min(shadedRows_, MSFlexGrid2->Rows());
 }
 
 void Form8::Command17_Click() {
     hideCellEditor();
     CuttingList.clear();
     MSFlexGrid2->setRows(1);
+    shadedRows_ = std::min(shadedRows_, MSFlexGrid2->Rows());
     Combo7->setEnabled(true);
 }
 

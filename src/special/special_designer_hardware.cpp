@@ -45,6 +45,15 @@ QLineEdit* numberBox(QWidget* parent, int highest) {
     return box;
 }
 
+// A style decodes the image files of a standard icon again at every call;
+// the tree's two icons are decoded once for the program's life (and never
+// destroyed, since the application that owns pixmaps ends first).
+const QIcon& treeIcon(const QStyle* style, QStyle::StandardPixmap which) {
+    static const QIcon* const kind = new QIcon(style->standardIcon(QStyle::SP_DirIcon));
+    static const QIcon* const record = new QIcon(style->standardIcon(QStyle::SP_FileIcon));
+    return which == QStyle::SP_DirIcon ? *kind : *record;
+}
+
 // A box that holds no number counts as 0; the record keeps every number
 // within its field.
 int boxNumber(const QLineEdit* box) {
@@ -440,8 +449,8 @@ void Form8::Check3_Click(int index) {
 
 void Form8::RebuildHardwareTree() {
     TreeView1->clear();
-    const QIcon kindIcon = style()->standardIcon(QStyle::SP_DirIcon);
-    const QIcon recordIcon = style()->standardIcon(QStyle::SP_FileIcon);
+    const QIcon& kindIcon = treeIcon(style(), QStyle::SP_DirIcon);
+    const QIcon& recordIcon = treeIcon(style(), QStyle::SP_FileIcon);
     for (const HardwareKindNode& kind : HardwareTree(List4.Items)) {
         auto* node = new QTreeWidgetItem(TreeView1,
                                          {GetListTextByData(Combo12, HardwareKindCode(kind.kind))});

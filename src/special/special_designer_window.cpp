@@ -590,6 +590,14 @@ bool Form8::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+std::array<QColor, VariantCount> Form8::variantCellColours() const {
+    std::array<QColor, VariantCount> colours;
+    for (int v = 0; v < VariantCount; ++v)
+        colours[v] = ViewOfVariant(v, Text10[v]->text()).named ? QColor(255, 255, 255)
+                                                               : palette().color(QPalette::Button);
+    return colours;
+}
+
 void Form8::ShowVariantColumns() {
     std::array<QString, VariantCount> names;
     for (int v = 0; v < VariantCount; ++v)
@@ -622,11 +630,20 @@ void Form8::ShowVariantColumns() {
         boxPalette.setColor(QPalette::Base, view.named ? white : buttonFace);
         Text14[v]->setPalette(boxPalette);
         const QColor& colour = view.named ? white : buttonFace;
-        for (int r = 0; r < MSFlexGrid2->Rows(); ++r) {
+        // The heading row goes back to its shading whenever rows are added,
+        // so it is recoloured every time; data rows only where they are new
+        // or their variant's name changed.
+        MSFlexGrid2->setCellBackColor(0, c, colour);
+        MSFlexGrid2->setCellBackColor(0, c + 1, colour);
+        const int from =
+            colour == shadedColours_[v] ? std::clamp(shadedRows_, 1, MSFlexGrid2->Rows()) : 1;
+        for (int r = from; r < MSFlexGrid2->Rows(); ++r) {
             MSFlexGrid2->setCellBackColor(r, c, colour);
             MSFlexGrid2->setCellBackColor(r, c + 1, colour);
         }
+        shadedColours_[v] = colour;
     }
+    shadedRows_ = MSFlexGrid2->Rows();
     MSFlexGrid2->setUpdatesEnabled(true);
 }
 

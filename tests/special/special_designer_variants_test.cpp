@@ -1,6 +1,7 @@
 #include "controls/flex_grid.h"
 #include "fake_catalogue_mailbox.h"
 #include "fake_message_boxes.h"
+#include "special/cutting_list.h"
 #include "special/special_designer_variants.h"
 #include "special/special_designer_window.h"
 #include "synthetic_input.h"
@@ -140,6 +141,34 @@ TEST_F(VariantColumns, RefreshKeepsTheCurrentCellAndANameTakesTwentyCharacters) 
     EXPECT_EQ(window->MSFlexGrid2->Row(), 2);
     EXPECT_EQ(window->MSFlexGrid2->Col(), 1);
     EXPECT_EQ(window->Text10[0]->maxLength(), 20);
+}
+
+TEST_F(VariantColumns, RowsReadAddedOrRemovedKeepTheirVariantsShades) {
+    name({"Basic", "", "Top", "", "", "", "", "", ""});
+    ProfileRow row;
+    row.key = QStringLiteral("000007-01");
+    row.lengthCode = QStringLiteral("000000000.000045.0090.001");
+    VariantNames names;
+    names[0] = QStringLiteral("Basic");
+    window->StringToProfiles(FormatProfileListHead(names, 1) + ProfilesToString({row, row, row}));
+    ASSERT_EQ(window->MSFlexGrid2->Rows(), 4);
+    EXPECT_TRUE(shown(0));
+    EXPECT_FALSE(shown(1));
+    EXPECT_TRUE(shown(2));
+
+    // A name given and one taken away recolour every row of their variants.
+    name({"Basic", "Wide", "", "", "", "", "", "", ""});
+    EXPECT_TRUE(shown(1));
+    EXPECT_FALSE(shown(2));
+
+    // A row removed, then one added as the row editor adds it.
+    window->MSFlexGrid2->setCurrentCell(2, 0);
+    window->Command15_Click();
+    ASSERT_EQ(window->MSFlexGrid2->Rows(), 3);
+    window->MSFlexGrid2->setRows(4);
+    window->ShowVariantColumns();
+    for (int v = 0; v < VariantCount; ++v)
+        EXPECT_EQ(shown(v), v < 2) << v;
 }
 
 TEST_F(VariantColumns, NarrowColumnsShowTheWidestAdjustmentAndLongNamesWhole) {
