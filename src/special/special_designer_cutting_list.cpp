@@ -152,22 +152,41 @@ void Form8::StringToProfiles(const QString& text) {
     MSFlexGrid2->setRows(1);
     MSFlexGrid2->setRows(static_cast<int>(CuttingList.size()) + 1);
     // Each cell is made whole, its text and its variant's shade, before it
-    // joins the grid: a long list filled cell by cell and shaded afterwards
-    // would be announced to the grid three times over.
+    // joins the grid, and the grid hears of the new cells once, as a block:
+    // filled cell by cell and shaded afterwards, every cell of a long list
+    // would be announced to the grid three times.
     const std::array<QColor, VariantCount> shades = variantCellColours();
     for (int v = 0; v < VariantCount; ++v) {
         MSFlexGrid2->setCellBackColor(0, CuttingListVariantColumn(v), shades[v]);
         MSFlexGrid2->setCellBackColor(0, CuttingListVariantColumn(v) + 1, shades[v]);
     }
-    for (int r = 1; r <= LastProfileRow(); ++r) {
-        const ProfileRow& row = CuttingList[r - 1];
-        for (int c = 0; c <= LastProfileColumn; ++c) {
-            auto* cell = new QTableWidgetItem(ProfileRowCell(row, c));
-            if (c >= FirstVariantColumn)
-                cell->setBackground(shades[static_cast<size_t>((c - FirstVariantColumn) / 2)]);
-            MSFlexGrid2->setItem(r, c, cell);
+    // An empty variant cell, most cells of a list, is a copy of its
+    // variant's blank cell.
+    std::array<QTableWidgetItem, VariantCount> blanks;
+    for (int v = 0; v < VariantCount; ++v)
+        blanks[v].setBackground(shades[v]);
+    QAbstractItemModel* cells = MSFlexGrid2->model();
+    {
+        const QSignalBlocker quiet(cells);
+        for (int r = 1; r <= LastProfileRow(); ++r) {
+            const ProfileRow& row = CuttingList[r - 1];
+            for (int c = 0; c <= LastProfileColumn; ++c) {
+                const QString text = ProfileRowCell(row, c);
+                QTableWidgetItem* cell = nullptr;
+                if (c < FirstVariantColumn) {
+                    cell = new QTableWidgetItem(text);
+                } else {
+                    cell = blanks[static_cast<size_t>((c - FirstVariantColumn) / 2)].clone();
+                    if (!text.isEmpty())
+                        cell->setText(text);
+                }
+                MSFlexGrid2->setItem(r, c, cell);
+            }
         }
     }
+    if (!CuttingList.isEmpty())
+        Q_EMIT cells->dataChanged(cells->index(1, 0),
+                                  cells->index(LastProfileRow(), LastProfileColumn));
     MSFlexGrid2->setUpdatesEnabled(true);
     shadedColours_ = shades;
     shadedRows_ = MSFlexGrid2->Rows();

@@ -451,9 +451,11 @@ void Form8::RebuildHardwareTree() {
     TreeView1->clear();
     const QIcon& kindIcon = treeIcon(style(), QStyle::SP_DirIcon);
     const QIcon& recordIcon = treeIcon(style(), QStyle::SP_FileIcon);
+    // The nodes are built apart and join the tree at once: a declaration of
+    // fifty items is then one insertion for the tree, not sixty.
+    QList<QTreeWidgetItem*> nodes;
     for (const HardwareKindNode& kind : HardwareTree(List4.Items)) {
-        auto* node = new QTreeWidgetItem(TreeView1,
-                                         {GetListTextByData(Combo12, HardwareKindCode(kind.kind))});
+        auto* node = new QTreeWidgetItem({GetListTextByData(Combo12, HardwareKindCode(kind.kind))});
         node->setData(0, Qt::UserRole, kind.key);
         node->setIcon(0, kindIcon);
         for (const HardwareRecordNode& record : kind.records) {
@@ -461,7 +463,9 @@ void Form8::RebuildHardwareTree() {
             child->setData(0, Qt::UserRole, record.key);
             child->setIcon(0, recordIcon);
         }
+        nodes.append(node);
     }
+    TreeView1->addTopLevelItems(nodes);
 }
 
 void Form8::ExpandHardwareKind(int kind) {
