@@ -316,5 +316,4 @@ private:
     // The cell txEdit writes into: the one it was opened on.
     std::optional<std::pair<int, int>> editedCell_;
     const QValidator* adjustmentCellFilter_ = nullptr;
-    const QValidator* piecesCellFilter_ = nullptr;
 };

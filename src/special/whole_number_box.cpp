@@ -10,7 +10,9 @@
 
 namespace {
 constexpr int NoteMilliseconds = 4000;
-const char* const NoteProperty = "wholeNumberRefusalNote";
+const char* const NoteProperty = "refusalNote";
+const char* const FilterProperty = "wholeNumberFilter";
+const char* const TellsProperty = "tellsRefusals";
 
 // Laid over the window under the box, so that no layout moves when it shows.
 QLabel* noteOf(QLineEdit* box) {
@@ -58,14 +60,28 @@ QString WholeNumberRangeText(int lowest, int highest) {
         .arg(QString::number(lowest), QString::number(highest));
 }
 
+QString OneDecimalRangeText(const QString& lowest, const QString& highest) {
+    return Translate(QStringLiteral("Arithmos me ena dekadiko apo eos")).arg(lowest, highest);
+}
+
 void SetWholeNumberRange(QLineEdit* box, int lowest, int highest) {
     box->setToolTip(WholeNumberRangeText(lowest, highest));
-    if (auto* filter =
-            dynamic_cast<WholeNumberValidator*>(const_cast<QValidator*>(box->validator()))) {
+    auto* filter =
+        dynamic_cast<WholeNumberValidator*>(box->property(FilterProperty).value<QObject*>());
+    if (filter)
         filter->setRange(lowest, highest);
-        return;
+    else {
+        filter = new WholeNumberValidator(lowest, highest, box);
+        box->setProperty(FilterProperty, QVariant::fromValue<QObject*>(filter));
     }
-    box->setValidator(new WholeNumberValidator(lowest, highest, box));
+    box->setValidator(filter);
+    TellRefusals(box);
+}
+
+void TellRefusals(QLineEdit* box) {
+    if (box->property(TellsProperty).toBool())
+        return;
+    box->setProperty(TellsProperty, true);
     QObject::connect(box, &QLineEdit::inputRejected, box, [guarded = QPointer<QLineEdit>(box)] {
         if (guarded)
             showRefusal(guarded);

@@ -8,6 +8,7 @@
 #include "shell/twips.h"
 #include "special/cutting_list.h"
 #include "special/special_designer_window.h"
+#include "special/whole_number_box.h"
 #include "synthetic_input.h"
 #include "temp_data_folder.h"
 
@@ -15,6 +16,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
@@ -260,8 +262,13 @@ TEST_F(CuttingListWindow, TheInCellEditorWritesWhatIsTypedAndEscapeRestoresTheCe
     EXPECT_EQ(w->MSFlexGrid2->TextMatrix(1, 5), QStringLiteral("0"));
     type(w->txEdit, QStringLiteral("5"));
     EXPECT_EQ(w->MSFlexGrid2->TextMatrix(1, 5), QStringLiteral("-5,0"));
+    EXPECT_EQ(ShownRefusalNote(w->txEdit), nullptr);
     type(w->txEdit, QStringLiteral(",25")); // a second decimal cannot be typed
     EXPECT_EQ(w->txEdit->text(), QStringLiteral("-5,2"));
+    // and the editor says so at once.
+    const auto* note = static_cast<const QLabel*>(ShownRefusalNote(w->txEdit));
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->text(), QStringLiteral("A number with one decimal from -9999,9 to 9999,9"));
     EXPECT_EQ(w->MSFlexGrid2->TextMatrix(1, 5), QStringLiteral("-5,2"));
     KeyClick(w->txEdit, Qt::Key_Escape);
     EXPECT_TRUE(w->txEdit->isHidden());
@@ -274,6 +281,9 @@ TEST_F(CuttingListWindow, TheInCellEditorWritesWhatIsTypedAndEscapeRestoresTheCe
     EXPECT_EQ(w->MSFlexGrid2->TextMatrix(1, 8), QStringLiteral("1"));
     type(w->txEdit, QStringLiteral("29"));
     EXPECT_EQ(w->MSFlexGrid2->TextMatrix(1, 8), QStringLiteral("12"));
+    note = static_cast<const QLabel*>(ShownRefusalNote(w->txEdit));
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->text(), QStringLiteral("A whole number from 0 to 99"));
     KeyClick(w->txEdit, Qt::Key_Return);
     EXPECT_TRUE(w->txEdit->isHidden());
     EXPECT_EQ(w->ProfilesToString().mid(120 + 10, 10), QStringLiteral("+12,5@@@12"));
