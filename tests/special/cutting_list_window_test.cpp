@@ -333,6 +333,53 @@ TEST_F(CuttingListWindow, AStoredListFillsTheGridAndLocksTheCompany) {
     EXPECT_EQ(w->Combo10->currentText(), QStringLiteral("AL-0001   | Glazing bead"));
 }
 
+TEST_F(CuttingListWindow, APartialLastRowIsShownAndSavedWithWhatItHolds) {
+    ProfileRow row;
+    row.key = QStringLiteral("000007-01");
+    row.profile = QStringLiteral("Sash 62");
+    row.lengthCode = QStringLiteral("000000000.000045.0090.001");
+    row.angles = QStringLiteral("45-90");
+    row.formula = QStringLiteral("Width  /  1");
+    row.variants[0] = {QStringLiteral("-12"), QStringLiteral("2")};
+    row.variants[2] = {QStringLiteral("+4,0"), QStringLiteral("1")};
+    VariantNames names;
+    names[0] = QStringLiteral("Basic");
+    // A foreign text cut after the first variant of its second row.
+    const QString damaged =
+        FormatProfileListHead(names, 2) + FormatProfileRow(row) + FormatProfileRow(row).left(130);
+    const Database& db = folder.app().MainConnection;
+    ASSERT_TRUE(db.execute(
+        QStringLiteral("INSERT INTO Kufomata (Katigoria, Perigrafi, Korbel, fores, NewKerdos, "
+                       "Ergatora, MinMaxKuf) VALUES (52, 'Cut gate', '40-48k******', '00', '-', "
+                       "?, '0000000000000000')"),
+        {damaged}));
+    catalogue.LoadCatalogue(52);
+    catalogue.MSFlexGrid1->setCurrentCell(0, 0);
+    catalogue.MSFlexGrid1_Click();
+    ASSERT_TRUE(catalogue.SelectedConstructionId.has_value());
+    const int id = *catalogue.SelectedConstructionId;
+    catalogue.Command2_Click();
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* designer = qobject_cast<Form8*>(top))
+            window = designer;
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->MSFlexGrid2->Rows(), 3);
+    EXPECT_EQ(rowCells(window->MSFlexGrid2, 2),
+              expectedCells({"000007-01", "Sash 62", "000000000.000045.0090.00100000", "45-90",
+                             "Width  /  1", "-12", "2"}));
+
+    window->Command10_Click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QString saved =
+        db.selectFirst(QStringLiteral("SELECT Ergatora FROM Kufomata WHERE ID=?"), {id})
+            .value()
+            ->at(0)
+            .toString();
+    ASSERT_EQ(saved.size(), 200 + 2 * 250);
+    EXPECT_EQ(saved.left(damaged.size()), damaged);
+    EXPECT_EQ(saved.mid(damaged.size()), QString(80, u'@') + QString(40, u'*'));
+}
+
 TEST_F(CuttingListWindow, AddIsRefusedWithoutASeriesAndAProfile) {
     ASSERT_TRUE(folder.app().SupplierConnection.execute(QStringLiteral(
         "INSERT INTO ETAIRIES_PROFIL (ID, Onoma, Enable) VALUES (5, 'No series', -1)")));
