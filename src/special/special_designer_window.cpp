@@ -605,6 +605,7 @@ void Form8::ShowVariantColumns() {
     const auto views = ViewOfVariants(names);
     const QColor white(255, 255, 255);
     const QColor buttonFace = palette().color(QPalette::Button);
+    const std::array<QColor, VariantCount> shades = variantCellColours();
 
     // Recolouring cell by cell would repaint the cutting list each time; the
     // current cell stays where the user left it.
@@ -629,7 +630,7 @@ void Form8::ShowVariantColumns() {
         QPalette boxPalette = Text14[v]->palette();
         boxPalette.setColor(QPalette::Base, view.named ? white : buttonFace);
         Text14[v]->setPalette(boxPalette);
-        const QColor& colour = view.named ? white : buttonFace;
+        const QColor& colour = shades[v];
         // The heading row goes back to its shading whenever rows are added,
         // so it is recoloured every time; data rows only where they are new
         // or their variant's name changed.

@@ -20,7 +20,7 @@ QLabel* noteOf(QLineEdit* box) {
     if (note)
         return note;
     note = new QLabel(box->window());
-    note->setObjectName(QStringLiteral("WholeNumberRefusalNote"));
+    note->setObjectName(QStringLiteral("RefusalNote"));
     note->setAutoFillBackground(true);
     note->setBackgroundRole(QPalette::ToolTipBase);
     note->setForegroundRole(QPalette::ToolTipText);
@@ -68,9 +68,9 @@ void SetWholeNumberRange(QLineEdit* box, int lowest, int highest) {
     box->setToolTip(WholeNumberRangeText(lowest, highest));
     auto* filter =
         dynamic_cast<WholeNumberValidator*>(box->property(FilterProperty).value<QObject*>());
-    if (filter)
+    if (filter) {
         filter->setRange(lowest, highest);
-    else {
+    } else {
         filter = new WholeNumberValidator(lowest, highest, box);
         box->setProperty(FilterProperty, QVariant::fromValue<QObject*>(filter));
     }
