@@ -35,6 +35,7 @@
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -212,24 +213,42 @@ struct PlainShapes {
 };
 } // namespace
 
+// Each round also times the floor between two loads, so that the counter
+// times_floor compares the two under the same load of the machine.
 static void LoadSpecialConstructionIntoTheDesigner(benchmark::State& state) {
     SpecialBench bench;
+    const QIcon kindIcon = QApplication::style()->standardIcon(QStyle::SP_DirIcon);
+    const QIcon recordIcon = QApplication::style()->standardIcon(QStyle::SP_FileIcon);
+    using Clock = std::chrono::steady_clock;
+    Clock::duration loads{};
+    Clock::duration floors{};
     for (auto _ : state) {
         state.PauseTiming();
         auto* designer = new Form8(bench.catalogue->Mailbox());
         designer->show();
+        const Clock::time_point start = Clock::now();
         state.ResumeTiming();
 
         designer->Option1_Click(2);
 
         state.PauseTiming();
+        loads += Clock::now() - start;
         if (designer->MSFlexGrid2->rowCount() != ProfileRows + 1)
             state.SkipWithError("the cutting list was not loaded");
         if (designer->List4.Items.size() != HardwareRecords)
             state.SkipWithError("the hardware declaration was not loaded");
         delete designer;
+        auto shapes = std::make_unique<PlainShapes>();
+        const Clock::time_point floorStart = Clock::now();
+        shapes->fill(App().MainConnection, bench.openedId, kindIcon, recordIcon);
+        floors += Clock::now() - floorStart;
+        shapes.reset();
         state.ResumeTiming();
     }
+    const double floorMs = std::chrono::duration<double, std::milli>(floors).count();
+    state.counters["floor_ms"] = floorMs / static_cast<double>(state.iterations());
+    state.counters["times_floor"] =
+        std::chrono::duration<double, std::milli>(loads).count() / floorMs;
 }
 BENCHMARK(LoadSpecialConstructionIntoTheDesigner)
     ->Unit(benchmark::kMillisecond)
