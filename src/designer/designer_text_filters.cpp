@@ -61,3 +61,39 @@ bool IsTypableNumber(const QString& text, int intDigits, int decimals, bool isSi
 QValidator::State NumberFieldValidator::validate(QString& input, int&) const {
     return IsTypableNumber(input, intDigits_, decimals_, signed_) ? Acceptable : Invalid;
 }
+
+bool IsTypableWholeNumber(const QString& text, int lowest, int highest) {
+    qsizetype i = 0;
+    const bool negative = !text.isEmpty() && text[0] == u'-';
+    if (negative) {
+        if (lowest >= 0)
+            return false;
+        ++i;
+    }
+    if (i == text.size())
+        return true;
+    // More digits than any int holds cannot be in range.
+    if (text.size() - i > 10)
+        return false;
+    long long value = 0;
+    for (; i < text.size(); ++i) {
+        if (text[i] < u'0' || text[i] > u'9')
+            return false;
+        value = value * 10 + (text[i].unicode() - u'0');
+    }
+    if (negative)
+        value = -value;
+    return value >= lowest && value <= highest;
+}
+
+QValidator::State WholeNumberValidator::validate(QString& input, int&) const {
+    return IsTypableWholeNumber(input, lowest_, highest_) ? Acceptable : Invalid;
+}
+
+void WholeNumberValidator::setRange(int lowest, int highest) {
+    if (lowest == lowest_ && highest == highest_)
+        return;
+    lowest_ = lowest;
+    highest_ = highest;
+    Q_EMIT changed();
+}

@@ -54,3 +54,25 @@ private:
     int decimals_;
     bool signed_;
 };
+
+// Whether a text may stand in a whole-number box while it is typed: plain
+// digits, a leading "-" only where lowest is below 0, and a value from lowest
+// to highest. An empty text and a lone "-" may stand: the box then counts as
+// 0 (a lone "-" only where negatives are taken).
+bool IsTypableWholeNumber(const QString& text, int lowest, int highest);
+
+// Lets through only what IsTypableWholeNumber takes; a pasted text that is
+// not such a number is refused whole.
+class WholeNumberValidator final : public QValidator {
+public:
+    WholeNumberValidator(int lowest, int highest, QObject* parent = nullptr)
+        : QValidator(parent), lowest_(lowest), highest_(highest) {}
+    State validate(QString& input, int& pos) const override;
+    void setRange(int lowest, int highest);
+    int lowest() const { return lowest_; }
+    int highest() const { return highest_; }
+
+private:
+    int lowest_;
+    int highest_;
+};

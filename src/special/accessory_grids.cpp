@@ -94,15 +94,14 @@ AccessoryGrids AccessoryGridsFromString(const QString& block) {
 
 AccessoryEditorField AccessoryEditorFieldOf(int column) {
     if (column == 1)
-        return {2, false};
-    return {3, true};
+        return {0, AccessoryColumn1Maximum};
+    return {AccessoryValueMinimum, AccessoryValueMaximum};
 }
 
 QString AccessoryCellText(const QString& typed, int column) {
     const AccessoryEditorField field = AccessoryEditorFieldOf(column);
-    const long long largest = field.digits == 2 ? 99 : 999;
     const std::optional<long long> value = WholeNumberFromText(typed);
-    if (!value || *value > largest || *value < (field.isSigned ? -largest : 0))
+    if (!value || *value > field.highest || *value < field.lowest)
         return QStringLiteral("0");
     return QString::number(*value);
 }

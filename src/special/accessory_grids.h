@@ -58,11 +58,12 @@ QString AccessoryGridsToString(const AccessoryGrids& grids);
 // "-5"). A block shorter than 410 characters has no switches: all read 0.
 AccessoryGrids AccessoryGridsFromString(const QString& block);
 
-// What the editor of an accessory cell takes: column 1 two digits, a value
-// three digits with its sign.
+// What the editor of an accessory cell takes: column 1 0..99, a value what
+// its four characters hold (-999..9999), so that every stored value can be
+// edited where it stands.
 struct AccessoryEditorField {
-    int digits = 0;
-    bool isSigned = false;
+    int lowest = 0;
+    int highest = 0;
 };
 AccessoryEditorField AccessoryEditorFieldOf(int column);
 

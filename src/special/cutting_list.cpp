@@ -4,6 +4,7 @@
 #include "shell/number_text.h"
 #include "shell/vb_text.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -33,9 +34,27 @@ bool fitsOneDecimal(double magnitude, double highest) {
     return magnitude >= 0 && RoundHalfAwayFromZero(magnitude, 1) <= highest;
 }
 
+// A stored field without its "@" padding, as StripPad gives it (blanks
+// trimmed, then every "@" removed), read in place: a cutting list of a
+// hundred rows holds over two thousand fields.
 QString cellAt(QStringView record, int from, int width) {
-    QString field = record.mid(from, width).toString();
-    return StripPad(field);
+    QStringView field = record.mid(from, width);
+    while (!field.isEmpty() && field.front() == u' ')
+        field = field.sliced(1);
+    while (!field.isEmpty() && field.back() == u' ')
+        field.chop(1);
+    const qsizetype pad = field.indexOf(u'@');
+    if (pad < 0)
+        return field.toString();
+    const QStringView tail = field.sliced(pad);
+    if (std::all_of(tail.begin(), tail.end(), [](QChar c) { return c == u'@'; }))
+        return field.first(pad).toString();
+    QString cell;
+    cell.reserve(field.size());
+    for (const QChar c : field)
+        if (c != u'@')
+            cell += c;
+    return cell;
 }
 } // namespace
 
@@ -250,7 +269,11 @@ ProfileList ReadProfileList(const QString& stored) {
             cellAt(stored, v * VariantNameWidth, VariantNameWidth);
     list.company = PlainDigitsNumber(VbTrim(stored.mid(180, 2)));
     const QStringView body = QStringView(stored).mid(std::min<qsizetype>(stored.size(), 200));
-    const qsizetype count = body.size() / ProfileRowWidth;
+    // A damaged or foreign tail still counts as a row once it is half a row
+    // or more (an exact half to the even count), so that a save keeps what
+    // it holds.
+    const qsizetype count =
+        RoundHalfEven(static_cast<double>(body.size()) / static_cast<double>(ProfileRowWidth));
     list.rows.reserve(count);
     for (qsizetype i = 0; i < count; ++i)
         list.rows.append(ReadProfileRow(body.mid(i * ProfileRowWidth, ProfileRowWidth)));

@@ -12,8 +12,9 @@
 // variant names, the company, a marker) and one 250-character ProfileRow per
 // row. No record ever shifts: every text is cut to its field when written,
 // and every number is bounded before it reaches a pattern. Reading accepts
-// what older rows hold: whole records only, and a value without the marker
-// that looks like an old labour-hours matrix reads as an empty list.
+// what older rows hold: a partial last record is read from the characters it
+// has, and a value without the marker that looks like an old labour-hours
+// matrix reads as an empty list.
 
 #include "shell/result.h"
 #include "special/special_designer_variants.h"
@@ -151,8 +152,10 @@ struct ProfileList {
 // An old labour-hours value (without the marker, shorter than 99 characters
 // or beginning with "000"): the default names and no rows.
 bool IsOldProfileListFormat(const QString& stored);
-// The head and every whole 250-character record after it; a partial tail is
-// dropped.
+// The head and the 250-character records after it. The body's length over
+// 250, rounded half to even, is the number of rows: a partial last record
+// fills its cells from the characters that exist (the missing ones give empty
+// cells).
 ProfileList ReadProfileList(const QString& stored);
 
 // --------------------------------------------------- SeriesRecord, SeriesFlags

@@ -49,6 +49,14 @@ QString HardwareIdentity(int kind, int itemId) {
            digits(std::clamp(itemId, 0, HardwareItemIdMaximum), ItemIdWidth) + Separator;
 }
 
+Status CheckHardwareIdentity(int kind, int itemId) {
+    if (kind < 1 || kind > 99)
+        return Error{QStringLiteral("kind %1 does not fit the record").arg(kind)};
+    if (itemId < 0 || itemId > HardwareItemIdMaximum)
+        return Error{QStringLiteral("item ID %1 does not fit the record").arg(itemId)};
+    return {};
+}
+
 QString NewHardwareRecord(int kind, int itemId, const QString& itemText, int pieces) {
     HardwareProperties properties;
     properties.pieces.fill(pieces);

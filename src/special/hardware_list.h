@@ -17,6 +17,8 @@
 // three option flags, "00", four option indexes of one digit each, "0". No
 // record ever shifts: every value is kept within its field when written.
 
+#include "shell/result.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -52,8 +54,13 @@ inline constexpr std::array<int, 4> HardwareOptionMaximum{1, 8, 1, 8};
 // "01|000012|": the identity of kind 1's item 12.
 QString HardwareIdentity(int kind, int itemId);
 
-// A record of a newly declared item: its text cut to 60, the same pieces for
-// every variant, and the options of a new record (width and height ticked).
+// Refuses a kind outside 1..99 or an item ID outside 0..999999: cut to its
+// digits, such an item would share its identity with another one.
+Status CheckHardwareIdentity(int kind, int itemId);
+
+// A record of a newly declared item whose identity CheckHardwareIdentity
+// takes: its text cut to 60, the same pieces for every variant, and the
+// options of a new record (width and height ticked).
 QString NewHardwareRecord(int kind, int itemId, const QString& itemText, int pieces);
 
 // The record with its first 70 characters kept and the properties written

@@ -16,6 +16,7 @@
 #include "special/cutting_list.h"
 #include "special/profile_catalogue.h"
 #include "special/special_designer_window.h"
+#include "special/whole_number_box.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -49,6 +50,11 @@ bool isAdjustmentColumn(int column) {
     return (column - FirstVariantColumn) % 2 == 0;
 }
 
+// A limit as the boxes show numbers: "9999,9".
+QString oneDecimal(double value) {
+    return FormatPattern(value, QStringLiteral("0.0"));
+}
+
 QString shownText(const QString& text, int width) {
     return FitToWidth(VbTrim(text), width);
 }
@@ -75,11 +81,16 @@ void Form8::buildCuttingListEditor(QWidget* page, QBoxLayout* column, QBoxLayout
 
     Text11 = new QLineEdit(page);
     Text11->setValidator(new NumberFieldValidator(4, 1, false, Text11));
+    Text11->setToolTip(OneDecimalRangeText(QStringLiteral("0"), oneDecimal(MaxAdjustment)));
+    TellRefusals(Text11);
     editor->insertWidget(editor->indexOf(Combo5) + 1, Text11);
     for (QComboBox* angle : Combo9) {
         angle->setEditable(true);
         angle->setInsertPolicy(QComboBox::NoInsert);
         angle->setValidator(new NumberFieldValidator(3, 1, false, angle));
+        angle->lineEdit()->setToolTip(
+            OneDecimalRangeText(QStringLiteral("0"), oneDecimal(MaxAngle)));
+        TellRefusals(angle->lineEdit());
     }
     // The formula reads from its label on: length, operation, factor, sign
     // and adjustment, then the pieces and the two angles.
@@ -108,7 +119,7 @@ void Form8::buildCuttingListEditor(QWidget* page, QBoxLayout* column, QBoxLayout
     txEdit = new QLineEdit(MSFlexGrid2->viewport());
     txEdit->hide();
     adjustmentCellFilter_ = new NumberFieldValidator(4, 1, true, txEdit);
-    piecesCellFilter_ = new NumberFieldValidator(2, 0, false, txEdit);
+    TellRefusals(txEdit);
     connect(txEdit, &QLineEdit::textEdited, this, [this] { txEdit_Change(); });
     ForwardEditorKeys(txEdit, [this](int keyAscii) { txEdit_KeyPress(keyAscii); });
 
@@ -149,10 +160,47 @@ void Form8::StringToProfiles(const QString& text) {
     hideCellEditor();
     CuttingList = ReadProfileList(text).rows;
     MSFlexGrid2->setUpdatesEnabled(false);
+    MSFlexGrid2->setRows(1);
     MSFlexGrid2->setRows(static_cast<int>(CuttingList.size()) + 1);
-    for (int r = 1; r <= LastProfileRow(); ++r)
-        showProfileRow(r);
+    // Each cell is made whole, its text and its variant's shade, before it
+    // joins the grid, and the grid hears of the new cells once, as a block:
+    // filled cell by cell and shaded afterwards, every cell of a long list
+    // would be announced to the grid three times.
+    const std::array<QColor, VariantCount> shades = variantCellColours();
+    for (int v = 0; v < VariantCount; ++v) {
+        MSFlexGrid2->setCellBackColor(0, CuttingListVariantColumn(v), shades[v]);
+        MSFlexGrid2->setCellBackColor(0, CuttingListVariantColumn(v) + 1, shades[v]);
+    }
+    // An empty variant cell, most cells of a list, is a copy of its
+    // variant's blank cell.
+    std::array<QTableWidgetItem, VariantCount> blanks;
+    for (int v = 0; v < VariantCount; ++v)
+        blanks[v].setBackground(shades[v]);
+    QAbstractItemModel* cells = MSFlexGrid2->model();
+    {
+        const QSignalBlocker quiet(cells);
+        for (int r = 1; r <= LastProfileRow(); ++r) {
+            const ProfileRow& row = CuttingList[r - 1];
+            for (int c = 0; c <= LastProfileColumn; ++c) {
+                const QString text = ProfileRowCell(row, c);
+                QTableWidgetItem* cell = nullptr;
+                if (c < FirstVariantColumn) {
+                    cell = new QTableWidgetItem(text);
+                } else {
+                    cell = blanks[static_cast<size_t>((c - FirstVariantColumn) / 2)].clone();
+                    if (!text.isEmpty())
+                        cell->setText(text);
+                }
+                MSFlexGrid2->setItem(r, c, cell);
+            }
+        }
+    }
+    if (!CuttingList.isEmpty())
+        Q_EMIT cells->dataChanged(cells->index(1, 0),
+                                  cells->index(LastProfileRow(), LastProfileColumn));
     MSFlexGrid2->setUpdatesEnabled(true);
+    shadedColours_ = shades;
+    shadedRows_ = MSFlexGrid2->Rows();
     if (!CuttingList.isEmpty()) {
         Combo7->setEnabled(false);
         CurrentProfileRow = LastProfileRow();
@@ -294,12 +342,14 @@ void Form8::Command15_Click() {
     hideCellEditor();
     CuttingList.removeAt(row - 1);
     MSFlexGrid2->removeRow(row);
+    shadedRows_ = std::min(shadedRows_, MSFlexGrid2->Rows());
 }
 
 void Form8::Command17_Click() {
     hideCellEditor();
     CuttingList.clear();
     MSFlexGrid2->setRows(1);
+    shadedRows_ = std::min(shadedRows_, MSFlexGrid2->Rows());
     Combo7->setEnabled(true);
 }
 
@@ -317,7 +367,13 @@ void Form8::MSFlexGrid2_Click(int row, int column) {
     MSFlexGrid2->setCurrentCell(row, column);
     CellTextBeforeEdit = MSFlexGrid2->TextMatrix(row, column);
     editedCell_ = {row, column};
-    txEdit->setValidator(isAdjustmentColumn(column) ? adjustmentCellFilter_ : piecesCellFilter_);
+    if (isAdjustmentColumn(column)) {
+        txEdit->setValidator(adjustmentCellFilter_);
+        txEdit->setToolTip(
+            OneDecimalRangeText(u'-' + oneDecimal(MaxAdjustment), oneDecimal(MaxAdjustment)));
+    } else {
+        SetWholeNumberRange(txEdit, 0, MaxVariantPieces);
+    }
     txEdit->setText(CellTextBeforeEdit);
     const QRect cell = MSFlexGrid2->visualRect(MSFlexGrid2->model()->index(row, column));
     txEdit->setGeometry(cell.left() + TwipsToPixels(40), cell.top() + TwipsToPixels(10),

@@ -4,7 +4,6 @@
 // other_prices.h; the supplier's items come from hardware_items.h.
 
 #include "controls/flex_grid.h"
-#include "designer/designer_text_filters.h"
 #include "shell/app_state.h"
 #include "shell/list_helpers.h"
 #include "shell/message_box.h"
@@ -18,6 +17,7 @@
 #include "special/special_designer_setup.h"
 #include "special/special_designer_window.h"
 #include "special/special_extras.h"
+#include "special/whole_number_box.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -39,10 +39,19 @@ constexpr int NarrowestEditedCellTwips = 101;
 constexpr int KeyEscape = 27;
 constexpr int KeyEnter = 13;
 
-QLineEdit* numberBox(QWidget* parent, int digits) {
+QLineEdit* numberBox(QWidget* parent, int highest) {
     auto* box = new QLineEdit(parent);
-    box->setValidator(new NumberFieldValidator(digits, 0, false, box));
+    SetWholeNumberRange(box, 0, highest);
     return box;
+}
+
+// A style decodes the image files of a standard icon again at every call;
+// the tree's two icons are decoded once for the program's life (and never
+// destroyed, since the application that owns pixmaps ends first).
+const QIcon& treeIcon(const QStyle* style, QStyle::StandardPixmap which) {
+    static const QIcon* const kind = new QIcon(style->standardIcon(QStyle::SP_DirIcon));
+    static const QIcon* const record = new QIcon(style->standardIcon(QStyle::SP_FileIcon));
+    return which == QStyle::SP_DirIcon ? *kind : *record;
 }
 
 // A box that holds no number counts as 0; the record keeps every number
@@ -67,13 +76,10 @@ void Form8::buildHardwarePage(QWidget* page) {
     grid->addLayout(accessories, 0, 0, 1, 3);
     txEdi2 = new QLineEdit(page);
     txEdi2->setVisible(false);
-    for (int column : {1, 2}) {
-        const AccessoryEditorField field = AccessoryEditorFieldOf(column);
-        accessoryValidators_[column - 1] =
-            new NumberFieldValidator(field.digits, 0, field.isSigned, txEdi2);
-    }
     ForwardEditorKeys(txEdi2, [this](int keyAscii) { txEdi2_KeyPress(keyAscii); });
-    connect(txEdi2, &QLineEdit::textChanged, this, [this] { txEdi2_Change(); });
+    // Only what the user types writes the cell: opening the editor on a cell
+    // leaves it as it is.
+    connect(txEdi2, &QLineEdit::textEdited, this, [this] { txEdi2_Change(); });
 
     auto* accessoryLists = new QHBoxLayout;
     // The short names of the variants, as the accessory columns head them.
@@ -97,7 +103,7 @@ void Form8::buildHardwarePage(QWidget* page) {
     auto* prices = new QGroupBox(QStringLiteral("~Alloi timoi"), page);
     auto* priceBoxes = new QGridLayout(prices);
     for (int i = 0; i < OtherPriceCount; ++i) {
-        Text12[i] = numberBox(prices, OtherPriceWidth);
+        Text12[i] = numberBox(prices, OtherPriceMaximum);
         priceBoxes->addWidget(new QLabel(QString::number(i + 1), prices), (i / 6) * 2, i % 6);
         priceBoxes->addWidget(Text12[i], (i / 6) * 2 + 1, i % 6);
     }
@@ -109,10 +115,24 @@ void Form8::buildHardwarePage(QWidget* page) {
     grid->setRowStretch(4, 1);
 }
 
-void Form8::buildHardwareDeclaration(QWidget* page, QGridLayout* grid) {
-    // Frame9(2) chooses the hardware; Frame9(0) holds the properties of the
-    // declared item; Frame9(1) covers the width options where they do not
-    // apply.
+void Form8::buildHardwareDeclaration(QWidget* page, QGridLayout* outer) {
+    // The declaration's caption and its hint on the cost, above its three
+    // parts: Frame9(2) chooses the hardware; Frame9(0) holds the properties
+    // of the declared item; Frame9(1) covers the width options where they do
+    // not apply.
+    auto* grid = new QGridLayout;
+    outer->addLayout(grid, 2, 0, 1, 3);
+    auto* heading = new QLabel(QStringLiteral("Δήλωση μηχανισμών"), page);
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
+    grid->addWidget(heading, 0, 0, 1, 3);
+    auto* hint =
+        new QLabel(QStringLiteral("Για τον υπολογισμό του κόστους εισάγετε την συνολική αξία "
+                                  "μηχανισμών κάθε κατηγορίας (SET)"),
+                   page);
+    hint->setWordWrap(true);
+    grid->addWidget(hint, 1, 0, 1, 3);
     Frame9[2] = new QGroupBox(page);
     auto* chooser = new QVBoxLayout(Frame9[2]);
     Combo12 = new QComboBox(Frame9[2]);
@@ -132,6 +152,9 @@ void Form8::buildHardwareDeclaration(QWidget* page, QGridLayout* grid) {
     auto* declared = new QVBoxLayout;
     TreeView1 = new QTreeWidget(page);
     TreeView1->setHeaderHidden(true);
+    // Room for a few kinds with their items, whatever the caption and the
+    // hint above take.
+    TreeView1->setMinimumHeight(TwipsToPixels(2000));
     declared->addWidget(TreeView1, 1);
     auto* treeCommands = new QHBoxLayout;
     const QStyle::StandardPixmap treeIcons[] = {QStyle::SP_ArrowDown, QStyle::SP_ArrowUp};
@@ -170,7 +193,7 @@ void Form8::buildHardwareDeclaration(QWidget* page, QGridLayout* grid) {
     }
     for (int i = 0; i < 4; ++i)
         Combo14[i] = new QComboBox(Frame9[0]);
-    Text13 = numberBox(Frame9[0], HardwareQuantityWidth);
+    Text13 = numberBox(Frame9[0], HardwareQuantityMaximum);
     Label7[41] = new QLabel(QStringLiteral("~Afairesi"), Frame9[0]);
     Label7[41]->setVisible(false);
     Label7[42] = new QLabel(QStringLiteral("a"), Frame9[0]);
@@ -198,7 +221,7 @@ void Form8::buildHardwareDeclaration(QWidget* page, QGridLayout* grid) {
         // A long variant name is cut at its box's width rather than widening
         // the frame past the tab.
         Label7[26 + v]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        Text14[v] = numberBox(Frame9[0], HardwarePiecesWidth);
+        Text14[v] = numberBox(Frame9[0], HardwarePiecesMaximum);
         Text14[v]->setAutoFillBackground(true);
         // Nine boxes share the frame's last rows: none may be pressed flatter
         // than its text.
@@ -239,7 +262,8 @@ void Form8::MSFlexGrid4_Click(int index) {
     if (row < 1 || col < 1)
         return;
     placeAccessoryEditor(accessories);
-    txEdi2->setValidator(accessoryValidators_[col == 1 ? 0 : 1]);
+    const AccessoryEditorField field = AccessoryEditorFieldOf(col);
+    SetWholeNumberRange(txEdi2, field.lowest, field.highest);
     txEdi2->setText(VbTrim(accessories->TextMatrix(row, col)));
     if (accessories->ColWidth(col) >= NarrowestEditedCellTwips)
         txEdi2->show();
@@ -369,9 +393,15 @@ void Form8::Command19_Click() {
     if (!item || !item->isSelected() || Combo12->currentIndex() < 0)
         return;
     const int kind = ItemDataAsId(Combo12->currentData()) + 1;
+    const int itemId = ItemDataAsId(item->data(Qt::UserRole));
+    if (const Status fits = CheckHardwareIdentity(kind, itemId); !fits) {
+        ShowWarning(this, Translate(QStringLiteral("Arithmos ylikou pano apo 999999")) + u'\n' +
+                              item->text());
+        return;
+    }
     // An item already declared is not added again.
-    (void)List4.Add(NewHardwareRecord(kind, ItemDataAsId(item->data(Qt::UserRole)), item->text(),
-                                      std::max(Combo13->currentIndex(), 0)));
+    (void)List4.Add(
+        NewHardwareRecord(kind, itemId, item->text(), std::max(Combo13->currentIndex(), 0)));
     RebuildHardwareTree();
     ExpandHardwareKind(kind);
     Frame9[0]->hide();
@@ -419,11 +449,13 @@ void Form8::Check3_Click(int index) {
 
 void Form8::RebuildHardwareTree() {
     TreeView1->clear();
-    const QIcon kindIcon = style()->standardIcon(QStyle::SP_DirIcon);
-    const QIcon recordIcon = style()->standardIcon(QStyle::SP_FileIcon);
+    const QIcon& kindIcon = treeIcon(style(), QStyle::SP_DirIcon);
+    const QIcon& recordIcon = treeIcon(style(), QStyle::SP_FileIcon);
+    // The nodes are built apart and join the tree at once: a declaration of
+    // fifty items is then one insertion for the tree, not sixty.
+    QList<QTreeWidgetItem*> nodes;
     for (const HardwareKindNode& kind : HardwareTree(List4.Items)) {
-        auto* node = new QTreeWidgetItem(TreeView1,
-                                         {GetListTextByData(Combo12, HardwareKindCode(kind.kind))});
+        auto* node = new QTreeWidgetItem({GetListTextByData(Combo12, HardwareKindCode(kind.kind))});
         node->setData(0, Qt::UserRole, kind.key);
         node->setIcon(0, kindIcon);
         for (const HardwareRecordNode& record : kind.records) {
@@ -431,7 +463,9 @@ void Form8::RebuildHardwareTree() {
             child->setData(0, Qt::UserRole, record.key);
             child->setIcon(0, recordIcon);
         }
+        nodes.append(node);
     }
+    TreeView1->addTopLevelItems(nodes);
 }
 
 void Form8::ExpandHardwareKind(int kind) {

@@ -1,9 +1,9 @@
 #include "special/special_designer_setup.h"
 
 #include "shell/translation.h"
+#include "special/special_designer_variants.h"
 
 namespace {
-constexpr int VariantCount = 9;
 constexpr int HiddenWidth = 1;
 } // namespace
 
@@ -55,7 +55,7 @@ QList<GridColumn> HardwareSummaryColumns() {
         columns.append({HiddenWidth, QString()});
     // The variant headings follow the variant names.
     for (int v = 0; v < VariantCount; ++v) {
-        columns.append({1000, QString()});
+        columns.append({SummaryVariantColumnTwips, QString()});
         columns.append({HiddenWidth, QString()});
     }
     while (columns.size() < CuttingListColumnCount)

@@ -16,6 +16,8 @@ inline constexpr int VariantNameWidth = 20;
 // A named variant's accessory column; an unnamed one is hidden (one twip).
 inline constexpr int NamedAccessoryColumnTwips = 800;
 inline constexpr int UnnamedColumnTwips = 1;
+// A variant's heading column in the hardware summary, wider for a long name.
+inline constexpr int SummaryVariantColumnTwips = 1000;
 // Accessory headings and the short variant labels show this much of a name.
 inline constexpr int VariantShortNameLength = 9;
 

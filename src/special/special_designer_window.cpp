@@ -5,6 +5,7 @@
 #include "designer/designer_canvas_previews.h"
 #include "designer/designer_captions.h"
 #include "designer/designer_companies.h"
+#include "designer/designer_text_filters.h"
 #include "designer/series_figures_panel.h"
 #include "designer/series_matrix.h"
 #include "drawing/canvas_widget.h"
@@ -93,6 +94,19 @@ protected:
         return QLabel::event(event);
     }
 };
+
+// The designed widths assume the original's narrow font: a column is made at
+// least as wide as the widest text it shows, since a cut "+9999,0" or a cut
+// variant name reads as something else.
+int twipsToShow(const QWidget* grid, const QString& text, int designedTwips) {
+    constexpr int cellMarginPixels = 10;
+    return std::max(designedTwips,
+                    PixelsToTwips(grid->fontMetrics().horizontalAdvance(text) + cellMarginPixels));
+}
+
+// The widest texts of a cutting-list variant pair: the adjustment, the pieces.
+const QString WidestAdjustment = QStringLiteral("+9999,0");
+const QString WidestPieces = QStringLiteral("99");
 
 void fillList(QComboBox* list, const QStringList& entries, int selected = 0) {
     const QSignalBlocker blocker(list);
@@ -399,6 +413,9 @@ void Form8::buildCuttingListPage(QWidget* page) {
     for (int v = 0; v < VariantCount; ++v) {
         Text10[v] = new QLineEdit(page);
         Text10[v]->setMaxLength(VariantNameWidth);
+        // The stored head pads the names with "@"; a typed one would be read
+        // back as padding and lost.
+        Text10[v]->setValidator(new PaddedTextValidator(Text10[v]));
         Text10[v]->installEventFilter(this);
         Check1[v] = new QCheckBox(page);
         variants->addWidget(Text10[v], 0, v + 1);
@@ -468,6 +485,16 @@ void Form8::SetupDesigner() {
     fillList(Combo9[1], AngleEntries());
 
     layOutColumns(MSFlexGrid2, CuttingListColumns());
+    for (int v = 0; v < VariantCount; ++v) {
+        for (int c : {CuttingListVariantColumn(v), CuttingListVariantColumn(v) + 1}) {
+            const QString widest =
+                c == CuttingListVariantColumn(v) ? WidestAdjustment : WidestPieces;
+            const QString heading = MSFlexGrid2->TextMatrix(0, c);
+            MSFlexGrid2->setColWidth(
+                c, twipsToShow(MSFlexGrid2, widest.size() > heading.size() ? widest : heading,
+                               MSFlexGrid2->ColWidth(c)));
+        }
+    }
     MSFlexGrid2->setRows(1);
     layOutColumns(MSFlexGrid3, HardwareSummaryColumns());
     MSFlexGrid3->setRows(1);
@@ -592,6 +619,14 @@ bool Form8::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+std::array<QColor, VariantCount> Form8::variantCellColours() const {
+    std::array<QColor, VariantCount> colours;
+    for (int v = 0; v < VariantCount; ++v)
+        colours[v] = ViewOfVariant(v, Text10[v]->text()).named ? QColor(255, 255, 255)
+                                                               : palette().color(QPalette::Button);
+    return colours;
+}
+
 void Form8::ShowVariantColumns() {
     std::array<QString, VariantCount> names;
     for (int v = 0; v < VariantCount; ++v)
@@ -599,6 +634,7 @@ void Form8::ShowVariantColumns() {
     const auto views = ViewOfVariants(names);
     const QColor white(255, 255, 255);
     const QColor buttonFace = palette().color(QPalette::Button);
+    const std::array<QColor, VariantCount> shades = variantCellColours();
 
     // Recolouring cell by cell would repaint the cutting list each time; the
     // current cell stays where the user left it.
@@ -607,30 +643,37 @@ void Form8::ShowVariantColumns() {
         const VariantView& view = views[v];
         const int c = CuttingListVariantColumn(v);
         MSFlexGrid3->setTextMatrix(0, c, view.name);
+        MSFlexGrid3->setColWidth(c, twipsToShow(MSFlexGrid3, view.name, SummaryVariantColumnTwips));
         Check1[v]->setText(view.name);
         Check1[v]->setEnabled(view.named);
         Label7[26 + v]->setText(view.name);
         Label7[43 + v]->setText(view.shortName);
         for (FlexGrid* accessories : MSFlexGrid4) {
             const int column = AccessoryVariantColumn(v);
-            // A long name widens its column so that its heading stays readable.
-            const int readable =
-                PixelsToTwips(accessories->fontMetrics().horizontalAdvance(view.shortName) + 8);
-            accessories->setColWidth(column, view.named
-                                                 ? std::max(NamedAccessoryColumnTwips, readable)
-                                                 : UnnamedColumnTwips);
+            accessories->setColWidth(column, view.named ? twipsToShow(accessories, view.shortName,
+                                                                      NamedAccessoryColumnTwips)
+                                                        : UnnamedColumnTwips);
             if (view.named)
                 accessories->setTextMatrix(0, column, view.shortName);
         }
         QPalette boxPalette = Text14[v]->palette();
         boxPalette.setColor(QPalette::Base, view.named ? white : buttonFace);
         Text14[v]->setPalette(boxPalette);
-        const QColor& colour = view.named ? white : buttonFace;
-        for (int r = 0; r < MSFlexGrid2->Rows(); ++r) {
+        const QColor& colour = shades[v];
+        // The heading row goes back to its shading whenever rows are added,
+        // so it is recoloured every time; data rows only where they are new
+        // or their variant's name changed.
+        MSFlexGrid2->setCellBackColor(0, c, colour);
+        MSFlexGrid2->setCellBackColor(0, c + 1, colour);
+        const int from =
+            colour == shadedColours_[v] ? std::clamp(shadedRows_, 1, MSFlexGrid2->Rows()) : 1;
+        for (int r = from; r < MSFlexGrid2->Rows(); ++r) {
             MSFlexGrid2->setCellBackColor(r, c, colour);
             MSFlexGrid2->setCellBackColor(r, c + 1, colour);
         }
+        shadedColours_[v] = colour;
     }
+    shadedRows_ = MSFlexGrid2->Rows();
     MSFlexGrid2->setUpdatesEnabled(true);
 }
 

@@ -23,6 +23,7 @@
 #include "special/special_designer_picture.h"
 #include "special/special_designer_variants.h"
 
+#include <QColor>
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -310,6 +311,14 @@ private:
     void setProfileCell(int gridRow, int column, const QString& text);
     void selectProfileRow(int gridRow);
     void hideCellEditor();
+    // The background of each variant's cutting-list cells: white where the
+    // variant is named, the button face where it is not.
+    std::array<QColor, VariantCount> variantCellColours() const;
+    // The shades the cutting list's first shadedRows_ rows already show, so
+    // that a refresh recolours only new rows and variants whose name
+    // changed; whatever removes rows keeps shadedRows_ within the grid.
+    std::array<QColor, VariantCount> shadedColours_{};
+    int shadedRows_ = 0;
 
     CatalogueMailbox& mailbox_;
     // The warnings of a load in progress.
@@ -323,11 +332,8 @@ private:
     // be shown (which a save of the same row leaves as it is).
     enum class OwnPictureShown { Nothing, Chosen, StoredBitmap };
     OwnPictureShown ownPictureShown_ = OwnPictureShown::Nothing;
-    // txEdi2's typing rules: the "/" column, a variant value.
-    std::array<QValidator*, 2> accessoryValidators_{};
     QLabel* accountingLabel_ = nullptr;
     // The cell txEdit writes into: the one it was opened on.
     std::optional<std::pair<int, int>> editedCell_;
     const QValidator* adjustmentCellFilter_ = nullptr;
-    const QValidator* piecesCellFilter_ = nullptr;
 };

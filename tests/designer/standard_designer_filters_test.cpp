@@ -31,3 +31,32 @@ TEST(StandardDesignerFilters, SeriesFiguresMustFitTheirEntry) {
     for (const char* refused : {"1000", "999,999", "-10000"})
         EXPECT_FALSE(accepts<SeriesFigureValidator>(refused)) << refused;
 }
+
+TEST(StandardDesignerFilters, WholeNumbersStayWithinTheirRange) {
+    struct Case {
+        const char* text;
+        int lowest;
+        int highest;
+        bool typable;
+    };
+    const Case cases[] = {
+        {"", 0, 99, true},
+        {"99", 0, 99, true},
+        {"100", 0, 99, false},
+        {"-", 0, 99, false},
+        {"-5", 0, 99, false},
+        {"1,5", 0, 999999, false},
+        {"-", -999, 9999, true},
+        {"-999", -999, 9999, true},
+        {"-1000", -999, 9999, false},
+        {"9999", -999, 9999, true},
+        {"0005", 0, 99, true},
+        {"+5", 0, 99, false},
+        {"12 ", 0, 99, false},
+        {"99999999999", 0, 999999, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(IsTypableWholeNumber(QString::fromUtf8(c.text), c.lowest, c.highest), c.typable)
+            << c.text << " in " << c.lowest << ".." << c.highest;
+    }
+}

@@ -198,7 +198,7 @@ TEST(ProfileListString, PackUnpackPackIsIdentical) {
     EXPECT_TRUE(ProfilesToString({}).isEmpty());
 }
 
-TEST(ProfileListString, ReadsWholeRowsOnlyAndTellsOldValuesByTheMarker) {
+TEST(ProfileListString, CountsRowsRoundedAndTellsOldValuesByTheMarker) {
     const QString head = FormatProfileListHead(names({"Basic"}), 1);
     const QString row = FormatProfileRow(sampleRow());
     struct Case {
@@ -208,9 +208,10 @@ TEST(ProfileListString, ReadsWholeRowsOnlyAndTellsOldValuesByTheMarker) {
     const Case cases[] = {
         {head, 0},
         {head + row, 1},
-        {head + row + row.left(125), 1},       // 375 characters of body
-        {head + row + row + row.left(125), 2}, // 625
-        {head + row.left(249), 0},
+        {head + row + row.left(125), 2},       // 375 characters of body: 1.5 rows
+        {head + row + row + row.left(125), 2}, // 625: 2.5 rows, the even count
+        {head + row.left(249), 1},
+        {head + row.left(124), 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ReadProfileList(c.stored).rows.size(), c.rows) << c.stored.size();
@@ -231,6 +232,27 @@ TEST(ProfileListString, ReadsWholeRowsOnlyAndTellsOldValuesByTheMarker) {
         EXPECT_TRUE(read.rows.isEmpty());
     }
     EXPECT_FALSE(IsOldProfileListFormat(QString(99, u'A')));
+}
+
+TEST(ProfileListString, APartialLastRowKeepsWhatItHoldsThroughASave) {
+    const QString head = FormatProfileListHead(names({"Basic"}), 4);
+    const QString row = FormatProfileRow(sampleRow());
+    // Cut after the first variant: the third variant's cells are lost.
+    const QString damaged = head + row + row.left(130);
+    const ProfileList read = ReadProfileList(damaged);
+    ASSERT_EQ(read.rows.size(), 2);
+    ProfileRow expected = sampleRow();
+    expected.lengthCode = row.mid(60, 30);
+    EXPECT_EQ(read.rows[0], expected);
+    expected.variants[2] = {};
+    EXPECT_EQ(read.rows[1], expected);
+
+    // Saved again, the partial row is a whole one with every cell it had.
+    const QString saved =
+        FormatProfileListHead(read.variantNames, *read.company) + ProfilesToString(read.rows);
+    ASSERT_EQ(saved.size(), 200 + 2 * ProfileRowWidth);
+    EXPECT_EQ(saved.left(damaged.size()), damaged);
+    EXPECT_EQ(saved.mid(damaged.size()), QString(80, u'@') + QString(40, u'*'));
 }
 
 TEST(SeriesRecord, ShortValuesAreNamesAndGetTheFullForm) {

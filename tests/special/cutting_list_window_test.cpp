@@ -8,6 +8,7 @@
 #include "shell/twips.h"
 #include "special/cutting_list.h"
 #include "special/special_designer_window.h"
+#include "special/whole_number_box.h"
 #include "synthetic_input.h"
 #include "temp_data_folder.h"
 
@@ -15,6 +16,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
@@ -260,8 +262,13 @@ TEST_F(CuttingListWindow, TheInCellEditorWritesWhatIsTypedAndEscapeRestoresTheCe
     EXPECT_EQ(w->MSFlexGrid2->TextMatrix(1, 5), QStringLiteral("0"));
     type(w->txEdit, QStringLiteral("5"));
     EXPECT_EQ(w->MSFlexGrid2->TextMatrix(1, 5), QStringLiteral("-5,0"));
+    EXPECT_EQ(ShownRefusalNote(w->txEdit), nullptr);
     type(w->txEdit, QStringLiteral(",25")); // a second decimal cannot be typed
     EXPECT_EQ(w->txEdit->text(), QStringLiteral("-5,2"));
+    // and the editor says so at once.
+    const auto* note = static_cast<const QLabel*>(ShownRefusalNote(w->txEdit));
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->text(), QStringLiteral("A number with one decimal from -9999,9 to 9999,9"));
     EXPECT_EQ(w->MSFlexGrid2->TextMatrix(1, 5), QStringLiteral("-5,2"));
     KeyClick(w->txEdit, Qt::Key_Escape);
     EXPECT_TRUE(w->txEdit->isHidden());
@@ -274,6 +281,9 @@ TEST_F(CuttingListWindow, TheInCellEditorWritesWhatIsTypedAndEscapeRestoresTheCe
     EXPECT_EQ(w->MSFlexGrid2->TextMatrix(1, 8), QStringLiteral("1"));
     type(w->txEdit, QStringLiteral("29"));
     EXPECT_EQ(w->MSFlexGrid2->TextMatrix(1, 8), QStringLiteral("12"));
+    note = static_cast<const QLabel*>(ShownRefusalNote(w->txEdit));
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->text(), QStringLiteral("A whole number from 0 to 99"));
     KeyClick(w->txEdit, Qt::Key_Return);
     EXPECT_TRUE(w->txEdit->isHidden());
     EXPECT_EQ(w->ProfilesToString().mid(120 + 10, 10), QStringLiteral("+12,5@@@12"));
@@ -321,6 +331,53 @@ TEST_F(CuttingListWindow, AStoredListFillsTheGridAndLocksTheCompany) {
     w->LoadProfileSeries();
     EXPECT_EQ(w->Combo1->currentData().toInt(), 2);
     EXPECT_EQ(w->Combo10->currentText(), QStringLiteral("AL-0001   | Glazing bead"));
+}
+
+TEST_F(CuttingListWindow, APartialLastRowIsShownAndSavedWithWhatItHolds) {
+    ProfileRow row;
+    row.key = QStringLiteral("000007-01");
+    row.profile = QStringLiteral("Sash 62");
+    row.lengthCode = QStringLiteral("000000000.000045.0090.001");
+    row.angles = QStringLiteral("45-90");
+    row.formula = QStringLiteral("Width  /  1");
+    row.variants[0] = {QStringLiteral("-12"), QStringLiteral("2")};
+    row.variants[2] = {QStringLiteral("+4,0"), QStringLiteral("1")};
+    VariantNames names;
+    names[0] = QStringLiteral("Basic");
+    // A foreign text cut after the first variant of its second row.
+    const QString damaged =
+        FormatProfileListHead(names, 2) + FormatProfileRow(row) + FormatProfileRow(row).left(130);
+    const Database& db = folder.app().MainConnection;
+    ASSERT_TRUE(db.execute(
+        QStringLiteral("INSERT INTO Kufomata (Katigoria, Perigrafi, Korbel, fores, NewKerdos, "
+                       "Ergatora, MinMaxKuf) VALUES (52, 'Cut gate', '40-48k******', '00', '-', "
+                       "?, '0000000000000000')"),
+        {damaged}));
+    catalogue.LoadCatalogue(52);
+    catalogue.MSFlexGrid1->setCurrentCell(0, 0);
+    catalogue.MSFlexGrid1_Click();
+    ASSERT_TRUE(catalogue.SelectedConstructionId.has_value());
+    const int id = *catalogue.SelectedConstructionId;
+    catalogue.Command2_Click();
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* designer = qobject_cast<Form8*>(top))
+            window = designer;
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->MSFlexGrid2->Rows(), 3);
+    EXPECT_EQ(rowCells(window->MSFlexGrid2, 2),
+              expectedCells({"000007-01", "Sash 62", "000000000.000045.0090.00100000", "45-90",
+                             "Width  /  1", "-12", "2"}));
+
+    window->Command10_Click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QString saved =
+        db.selectFirst(QStringLiteral("SELECT Ergatora FROM Kufomata WHERE ID=?"), {id})
+            .value()
+            ->at(0)
+            .toString();
+    ASSERT_EQ(saved.size(), 200 + 2 * 250);
+    EXPECT_EQ(saved.left(damaged.size()), damaged);
+    EXPECT_EQ(saved.mid(damaged.size()), QString(80, u'@') + QString(40, u'*'));
 }
 
 TEST_F(CuttingListWindow, AddIsRefusedWithoutASeriesAndAProfile) {

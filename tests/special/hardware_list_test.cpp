@@ -27,6 +27,20 @@ TEST(HardwareRecord, ANewRecordHasItsIdentityTextPiecesAndNewOptions) {
     EXPECT_EQ(NewHardwareRecord(4, 3, Gasket, 0).mid(70, 18), QString(18, u'0'));
 }
 
+TEST(HardwareRecord, AnIdentityTheTenCharactersCannotHoldIsRefused) {
+    struct Case {
+        int kind;
+        int itemId;
+        bool fits;
+    };
+    const Case cases[] = {{1, 0, true},        {22, 999999, true},  {99, 1, true},
+                          {1, 1000000, false}, {1, 1234567, false}, {0, 5, false},
+                          {100, 5, false},     {1, -1, false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(CheckHardwareIdentity(c.kind, c.itemId).ok(), c.fits)
+            << c.kind << " " << c.itemId;
+}
+
 TEST(HardwareRecord, PropertiesRewriteBehindTheFirst70CharactersAndReadBack) {
     const QString record = NewHardwareRecord(4, 3, QStringLiteral("TP-45 Mullion end cap 45"), 1);
     HardwareProperties properties;

@@ -6,14 +6,21 @@
 #include "fake_catalogue_mailbox.h"
 #include "fake_message_boxes.h"
 #include "shell/twips.h"
+#include "special/accessory_grids.h"
+#include "special/cutting_list.h"
 #include "special/special_designer_window.h"
+#include "special/special_extras.h"
+#include "special/whole_number_box.h"
 #include "synthetic_input.h"
 #include "temp_data_folder.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -301,8 +308,8 @@ TEST_F(SpecialHardware, TheAccessoryEditorWritesWhatFitsAndEscapeWritesZero) {
     EXPECT_EQ(w->AccessoryGridIndex, 0);
     EXPECT_EQ(w->txEdi2->text(), QStringLiteral("0"));
     w->txEdi2->selectAll();
-    KeyClicks(w->txEdi2, QStringLiteral("40000"));
-    EXPECT_EQ(first->TextMatrix(1, 2), QStringLiteral("400"));
+    KeyClicks(w->txEdi2, QStringLiteral("40000")); // four characters hold 9999 at most
+    EXPECT_EQ(first->TextMatrix(1, 2), QStringLiteral("4000"));
     w->txEdi2->selectAll();
     KeyClicks(w->txEdi2, QStringLiteral("-5"));
     EXPECT_EQ(first->TextMatrix(1, 2), QStringLiteral("-5"));
@@ -366,6 +373,129 @@ TEST_F(SpecialHardware, OtherPricesAreTypedAsSixDigitsAtMostAndReadBack) {
     other->StringToOtherPrices(stored.left(107));
     EXPECT_EQ(other->Text12[0]->text(), QStringLiteral("150"));
     delete other;
+}
+
+TEST_F(SpecialHardware, TheAccessoryEditorOpenedOnAStoredValueLeavesItAsItIs) {
+    // A stored construction whose first accessory value is 1500.
+    AccessoryGrids grids = DefaultAccessoryGrids();
+    grids.rows[0][0].values[0] = QStringLiteral("1500");
+    const QString extras = SpecialExtrasString(QStringLiteral("upper"), QString(), grids, {});
+    VariantNames names;
+    names[0] = QStringLiteral("Basic");
+    const Database& db = folder.app().MainConnection;
+    ASSERT_TRUE(db.execute(
+        QStringLiteral("INSERT INTO Kufomata (Katigoria, Perigrafi, Korbel, fores, NewKerdos, "
+                       "Ergatora, Prosteta, MinMaxKuf) VALUES (51, 'Stored gate', "
+                       "'40-48k******', '00', '-', ?, ?, '0000000000000000')"),
+        {FormatProfileListHead(names, 1), extras}));
+    const int id =
+        db.selectFirst(QStringLiteral("SELECT MAX(ID) FROM Kufomata")).value()->at(0).toInt();
+    mailbox.selectedId = id;
+    window = new Form8(mailbox);
+    window->show();
+    window->Option1_Click(2);
+    window->SSTab1->setCurrentIndex(2);
+    QApplication::processEvents();
+    Form8* w = window;
+    FlexGrid* first = w->MSFlexGrid4[0];
+    ASSERT_EQ(first->TextMatrix(1, 2), QStringLiteral("1500"));
+
+    clickCell(first, 1, 2);
+    ASSERT_TRUE(w->txEdi2->isVisibleTo(w));
+    EXPECT_EQ(w->txEdi2->text(), QStringLiteral("1500"));
+    EXPECT_EQ(first->TextMatrix(1, 2), QStringLiteral("1500"));
+    // A digit more would not fit: refused, and said so.
+    w->txEdi2->end(false);
+    KeyClicks(w->txEdi2, QStringLiteral("5"));
+    EXPECT_EQ(w->txEdi2->text(), QStringLiteral("1500"));
+    EXPECT_NE(ShownRefusalNote(w->txEdi2), nullptr);
+    KeyClick(w->txEdi2, Qt::Key_Return);
+    EXPECT_FALSE(w->txEdi2->isVisibleTo(w));
+    EXPECT_EQ(first->TextMatrix(1, 2), QStringLiteral("1500"));
+    EXPECT_EQ(w->ExtrasString(), extras);
+
+    w->Command10_Click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
+    EXPECT_EQ(db.selectFirst(QStringLiteral("SELECT Prosteta FROM Kufomata WHERE ID=?"), {id})
+                  .value()
+                  ->at(0)
+                  .toString(),
+              extras);
+}
+
+TEST_F(SpecialHardware, AWholeNumberBoxTellsWhatItRefusesAndRefusesAPasteWhole) {
+    Form8* w = open();
+    QLineEdit* price = w->Text12[0];
+    const QString range = QStringLiteral("A whole number from 0 to 999999");
+    EXPECT_EQ(price->toolTip(), range);
+    price->setFocus();
+    KeyClicks(price, QStringLiteral("1"));
+    EXPECT_EQ(ShownRefusalNote(price), nullptr);
+    KeyClicks(price, QStringLiteral(","));
+    const QWidget* note = ShownRefusalNote(price);
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(static_cast<const QLabel*>(note)->text(), range);
+    // Next to the box, where the user looks: under it, or above it at the
+    // window's bottom edge.
+    const QRect box(price->mapToGlobal(QPoint(0, 0)), price->size());
+    const QRect shown(note->mapToGlobal(QPoint(0, 0)), note->size());
+    EXPECT_EQ(shown.left(), box.left());
+    EXPECT_TRUE(shown.top() == box.bottom() + 1 || shown.bottom() + 1 == box.top())
+        << shown.top() << " " << box.top();
+
+    QLineEdit* other = w->Text12[1];
+    KeyClicks(other, QStringLiteral("-5"));
+    EXPECT_EQ(other->text(), QStringLiteral("5"));
+    EXPECT_NE(ShownRefusalNote(other), nullptr);
+
+    // A pasted text goes in whole or not at all.
+    QLineEdit* third = w->Text12[2];
+    QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QStringLiteral("v"));
+    for (const char* refused : {"1,5", "-5", "1234567", "12 3"}) {
+        QGuiApplication::clipboard()->setText(QString::fromLatin1(refused));
+        QApplication::sendEvent(third, &paste);
+        EXPECT_EQ(third->text(), QString()) << refused;
+    }
+    EXPECT_NE(ShownRefusalNote(third), nullptr);
+    QGuiApplication::clipboard()->setText(QStringLiteral("250000"));
+    QApplication::sendEvent(third, &paste);
+    EXPECT_EQ(third->text(), QStringLiteral("250000"));
+
+    // The other whole-number boxes tell their own ranges.
+    EXPECT_EQ(w->Text13->toolTip(), QStringLiteral("A whole number from 0 to 9999"));
+    EXPECT_EQ(w->Text14[0]->toolTip(), QStringLiteral("A whole number from 0 to 99"));
+    clickCell(w->MSFlexGrid4[0], 1, 2);
+    EXPECT_EQ(w->txEdi2->toolTip(), QStringLiteral("A whole number from -999 to 9999"));
+    clickCell(w->MSFlexGrid4[0], 1, 1);
+    EXPECT_EQ(w->txEdi2->toolTip(), QStringLiteral("A whole number from 0 to 99"));
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(SpecialHardware, AnItemWhoseNumberTheRecordCannotHoldIsRefusedWithAMessage) {
+    Form8* w = open();
+    // The declaration shows its caption and the hint on the cost.
+    QStringList captions;
+    for (const QLabel* label : w->findChildren<QLabel*>())
+        if (label->isVisibleTo(w))
+            captions << label->text();
+    EXPECT_TRUE(captions.contains(QStringLiteral("Δήλωση μηχανισμών")));
+    EXPECT_TRUE(captions.contains(
+        QStringLiteral("Για τον υπολογισμό του κόστους εισάγετε την συνολική αξία μηχανισμών κάθε "
+                       "κατηγορίας (SET)")));
+
+    ASSERT_TRUE(folder.app().SupplierConnection.execute(
+        QStringLiteral("INSERT INTO DIAFORA (ID, Eidos, IDProm, Kodikos, Perigrafi) "
+                       "VALUES (1234567, 1, 1, 'GK-900', 'Gasket of a big number')")));
+    w->Combo12->setCurrentIndex(1);
+    declare(QStringLiteral("Profile gaskets"), QStringLiteral("GK-900"));
+    EXPECT_TRUE(w->List4.Items.isEmpty());
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text,
+              QStringLiteral("The item cannot be declared: its number is above 999999.\n"
+                             "GK-900 Gasket of a big number"));
+    declare(QStringLiteral("Profile gaskets"), QStringLiteral("GK-101"));
+    EXPECT_EQ(w->List4.Items.size(), 1);
 }
 
 TEST(SpecialHardwareRoad, TheCatalogueOpensANewSpecialConstructionWhoseHardwareIsDeclared) {

@@ -1,13 +1,18 @@
 #include "controls/flex_grid.h"
 #include "fake_catalogue_mailbox.h"
 #include "fake_message_boxes.h"
+#include "special/cutting_list.h"
 #include "special/special_designer_variants.h"
 #include "special/special_designer_window.h"
+#include "synthetic_input.h"
 #include "temp_data_folder.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QFocusEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -136,6 +141,70 @@ TEST_F(VariantColumns, RefreshKeepsTheCurrentCellAndANameTakesTwentyCharacters) 
     EXPECT_EQ(window->MSFlexGrid2->Row(), 2);
     EXPECT_EQ(window->MSFlexGrid2->Col(), 1);
     EXPECT_EQ(window->Text10[0]->maxLength(), 20);
+}
+
+TEST_F(VariantColumns, RowsReadAddedOrRemovedKeepTheirVariantsShades) {
+    name({"Basic", "", "Top", "", "", "", "", "", ""});
+    ProfileRow row;
+    row.key = QStringLiteral("000007-01");
+    row.lengthCode = QStringLiteral("000000000.000045.0090.001");
+    VariantNames names;
+    names[0] = QStringLiteral("Basic");
+    window->StringToProfiles(FormatProfileListHead(names, 1) + ProfilesToString({row, row, row}));
+    ASSERT_EQ(window->MSFlexGrid2->Rows(), 4);
+    EXPECT_TRUE(shown(0));
+    EXPECT_FALSE(shown(1));
+    EXPECT_TRUE(shown(2));
+
+    // A name given and one taken away recolour every row of their variants.
+    name({"Basic", "Wide", "", "", "", "", "", "", ""});
+    EXPECT_TRUE(shown(1));
+    EXPECT_FALSE(shown(2));
+
+    // A row removed, then one added as the row editor adds it.
+    window->MSFlexGrid2->setCurrentCell(2, 0);
+    window->Command15_Click();
+    ASSERT_EQ(window->MSFlexGrid2->Rows(), 3);
+    window->MSFlexGrid2->setRows(4);
+    window->ShowVariantColumns();
+    for (int v = 0; v < VariantCount; ++v)
+        EXPECT_EQ(shown(v), v < 2) << v;
+}
+
+TEST_F(VariantColumns, NarrowColumnsShowTheWidestAdjustmentAndLongNamesWhole) {
+    const QString longName = QStringLiteral("Double leaf with sill");
+    name({"Basic", "Double leaf with sil", "", "", "", "", "", "", ""});
+    const FlexGrid* cutting = window->MSFlexGrid2;
+    for (int v = 0; v < VariantCount; ++v) {
+        const int c = CuttingListVariantColumn(v);
+        EXPECT_GT(cutting->columnWidth(c),
+                  cutting->fontMetrics().horizontalAdvance(QStringLiteral("+9999,0")))
+            << v;
+        EXPECT_GT(cutting->columnWidth(c + 1),
+                  cutting->fontMetrics().horizontalAdvance(cutting->TextMatrix(0, c + 1)))
+            << v;
+    }
+    const FlexGrid* summary = window->MSFlexGrid3;
+    EXPECT_EQ(summary->TextMatrix(0, 7), longName.left(20));
+    EXPECT_GT(summary->columnWidth(7), summary->fontMetrics().horizontalAdvance(longName.left(20)));
+    EXPECT_EQ(summary->ColWidth(9), SummaryVariantColumnTwips);
+}
+
+TEST_F(VariantColumns, ANameBoxRefusesThePadCharacterTypedOrPasted) {
+    window->show();
+    QLineEdit* box = window->Text10[1];
+    box->setFocus();
+    KeyClicks(box, QStringLiteral("Wide@Gate"));
+    EXPECT_EQ(box->text(), QStringLiteral("WideGate"));
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("Top@"));
+    box->selectAll();
+    QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QStringLiteral("v"));
+    QApplication::sendEvent(box, &paste);
+    EXPECT_EQ(box->text(), QStringLiteral("WideGate"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("Top"));
+    QApplication::sendEvent(box, &paste);
+    EXPECT_EQ(box->text(), QStringLiteral("Top"));
 }
 
 TEST_F(VariantColumns, SwitchingTabsHidesTheFloatingCellEditors) {

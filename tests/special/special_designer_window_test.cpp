@@ -159,8 +159,10 @@ TEST_F(SpecialDesigner, SetupLaysOutTheCuttingListAndAccessoryGrids) {
     for (int v = 0; v < 9; ++v) {
         EXPECT_EQ(headings[5 + 2 * v], QStringLiteral("+/-"));
         EXPECT_EQ(headings[6 + 2 * v], QStringLiteral("Pie."));
-        EXPECT_EQ(cutting->columnWidth(5 + 2 * v), 600 / 15);
-        EXPECT_EQ(cutting->columnWidth(6 + 2 * v), 400 / 15);
+        // The designed widths, or what the widest adjustment and the heading
+        // need in this font.
+        EXPECT_GE(cutting->columnWidth(5 + 2 * v), 600 / 15);
+        EXPECT_GE(cutting->columnWidth(6 + 2 * v), 400 / 15);
     }
     EXPECT_EQ(cutting->columnWidth(1), 3000 / 15);
     EXPECT_EQ(cutting->columnWidth(3), 750 / 15);
