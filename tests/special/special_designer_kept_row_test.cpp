@@ -13,6 +13,7 @@
 #include "shell/main_window.h"
 #include "special/cutting_list.h"
 #include "special/special_designer_window.h"
+#include "stored_construction.h"
 #include "synthetic_input.h"
 #include "temp_data_folder.h"
 
@@ -144,17 +145,9 @@ protected:
     }
 
     QVariant column(int id, const char* name) {
-        auto r = data.app().MainConnection.selectFirst(
-            QStringLiteral("SELECT %1 FROM Kufomata WHERE ID=?").arg(QLatin1String(name)), {id});
-        return r && r->has_value() ? (**r)[0] : QVariant();
+        return StoredConstructionColumn(data.app().MainConnection, id, name);
     }
-    int lastId() {
-        return data.app()
-            .MainConnection.selectFirst(QStringLiteral("SELECT MAX(ID) FROM Kufomata"))
-            .value()
-            ->at(0)
-            .toInt();
-    }
+    int lastId() { return LastConstructionId(data.app().MainConnection); }
     QString pictureFolder() const { return data.dataPath() + QStringLiteral("/Vantrakuf"); }
     QString bitmap(int id) const {
         return pictureFolder() + QStringLiteral("/%1.BMP").arg(id, 6, 10, QChar(u'0'));
