@@ -5,6 +5,7 @@
 #include "designer/designer_text_filters.h"
 #include "designer/drawing_string.h"
 #include "designer/series_matrix.h"
+#include "designer/whole_number_box.h"
 #include "shell/app_state.h"
 #include "shell/message_box.h"
 #include "shell/translation.h"
@@ -21,6 +22,9 @@ void InstallSharedFilters(const SharedConstructionBoxes& boxes) {
     for (QLineEdit* limit : boxes.sizeLimits) {
         limit->setMaxLength(4);
         limit->setValidator(new SizeLimitValidator(limit));
+        // "1,5" typed into a limit would otherwise read as 15 without a word.
+        limit->setToolTip(WholeNumberRangeText(0, SizeLimitMaximum));
+        TellRefusals(limit);
     }
     for (QLineEdit* padded : {boxes.freeText1, boxes.freeText2}) {
         padded->setMaxLength(ExtrasTextWidth);

@@ -16,7 +16,7 @@
 #include "special/cutting_list.h"
 #include "special/profile_catalogue.h"
 #include "special/special_designer_window.h"
-#include "special/whole_number_box.h"
+#include "designer/whole_number_box.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>

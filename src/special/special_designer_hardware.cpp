@@ -17,7 +17,7 @@
 #include "special/special_designer_setup.h"
 #include "special/special_designer_window.h"
 #include "special/special_extras.h"
-#include "special/whole_number_box.h"
+#include "designer/whole_number_box.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -10,7 +10,7 @@
 #include "special/cutting_list.h"
 #include "special/special_designer_window.h"
 #include "special/special_extras.h"
-#include "special/whole_number_box.h"
+#include "designer/whole_number_box.h"
 #include "synthetic_input.h"
 #include "temp_data_folder.h"
 
