@@ -4,6 +4,7 @@
 // other_prices.h; the supplier's items come from hardware_items.h.
 
 #include "controls/flex_grid.h"
+#include "designer/whole_number_box.h"
 #include "shell/app_state.h"
 #include "shell/list_helpers.h"
 #include "shell/message_box.h"
@@ -17,7 +18,6 @@
 #include "special/special_designer_setup.h"
 #include "special/special_designer_window.h"
 #include "special/special_extras.h"
-#include "designer/whole_number_box.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -377,8 +377,7 @@ void Form8::Combo12_Click() {
     const int company = ItemDataAsId(Combo7->currentData());
     const auto items = LoadHardwareItems(App().SupplierConnection, kind, company);
     if (!items) {
-        ShowWarning(this, Translate(QStringLiteral("Adynati anagnosi ylikon")) + u'\n' +
-                              items.errorMessage());
+        tell(Translate(QStringLiteral("Adynati anagnosi ylikon")) + u'\n' + items.errorMessage());
         return;
     }
     const QSignalBlocker blocker(List5);

@@ -33,10 +33,14 @@ constexpr int KeptCompanyRole = Qt::UserRole + 1;
 } // namespace
 
 void Form8::tell(const QString& text) {
-    if (loadNotices_)
-        loadNotices_->append(text);
-    else
+    // The supplier is read again as the load selects the construction's
+    // company and series; what it could not read is told once.
+    if (loadNotices_) {
+        if (!loadNotices_->contains(text))
+            loadNotices_->append(text);
+    } else {
         ShowWarning(this, text);
+    }
 }
 
 void Form8::showSpecialColumns(const SpecialConstructionContent& content, int id) {

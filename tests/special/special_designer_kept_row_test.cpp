@@ -212,6 +212,41 @@ TEST_F(KeptConstruction, ACompanyTheListDoesNotOfferIsToldOnceAndSavedBack) {
     }
 }
 
+// What a load could not read is told in one message once the window shows
+// the construction, the supplier's profiles among the rest, not box after box
+// while the window is being filled.
+TEST_F(KeptConstruction, TheLoadTellsAnUnreadableSupplierWithItsOtherNotices) {
+    VariantNames names;
+    names[0] = QStringLiteral("Basic");
+    ProfileRow row;
+    row.key = QStringLiteral("000031-01");
+    row.profile = QStringLiteral("Sash");
+    row.lengthCode = QStringLiteral("000000000.000045.0090.001");
+    // Company 2, not the one a new window starts with: the load changes it.
+    const QString ergatora = FormatProfileListHead(names, 2) + FormatProfileRow(row);
+    const int id = insertSpecial(ergatora, pictureFolder() + QStringLiteral("/gone.bmp"));
+    ASSERT_TRUE(
+        data.app().SupplierConnection.execute(QStringLiteral("ALTER TABLE PROFIL RENAME TO Gone")));
+    boxes.shown.clear();
+
+    open(id);
+    ASSERT_NE(special(), nullptr);
+    const QString supplier = QStringLiteral("The supplier data could not be read.");
+    const QString picture = QStringLiteral("picture was not found");
+    const auto pictureBox =
+        std::find_if(boxes.shown.begin(), boxes.shown.end(),
+                     [&](const MessageRequest& box) { return box.text.contains(picture); });
+    ASSERT_NE(pictureBox, boxes.shown.end());
+    EXPECT_TRUE(pictureBox->text.contains(supplier)) << pictureBox->text.toStdString();
+    EXPECT_EQ(pictureBox->text.count(supplier), 1) << pictureBox->text.toStdString();
+    // Nothing was told before the one message but what the window's set-up
+    // could not read.
+    for (auto box = boxes.shown.begin(); box != pictureBox; ++box)
+        EXPECT_EQ(box->text.count(supplier), 1) << box->text.toStdString();
+    EXPECT_LE(pictureBox - boxes.shown.begin(), 1);
+    EXPECT_EQ(pictureBox + 1, boxes.shown.end());
+}
+
 TEST_F(KeptConstruction, AnUnreadableOwnPictureShowsTheStoredBitmapWhichASaveLeavesAsItIs) {
     const QString junk = pictureFolder() + QStringLiteral("/door.jpg");
     QFile file(junk);
