@@ -135,6 +135,7 @@ SpecialDesignerInput Form8::specialInput() {
         shared.firstFigure = Text9[0]->text();
     for (size_t i = 0; i < Text5.size(); ++i)
         shared.sizeLimits[i] = Text5[i]->text();
+    shared.keptSizeLimits = KeptSizeLimits(sharedBoxes());
     shared.freeText1 = Text6->text();
     shared.freeText2 = Text7->text();
     shared.pictureOnly = !Frame3->isHidden();

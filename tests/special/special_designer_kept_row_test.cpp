@@ -365,6 +365,52 @@ TEST_F(KeptConstruction, ASizeLimitPieceWithoutANumberLeavesItsBoxInBothDesigner
     EXPECT_EQ(standard()->Text5[3]->text(), QStringLiteral("2600"));
 }
 
+// A size-limit group the box cannot show is written back as it was stored
+// until the user types into its box; both designers save alike.
+TEST_F(KeptConstruction, ASizeLimitPieceWithoutANumberIsSavedAsStoredUntilItsBoxIsTyped) {
+    const QString limits = QStringLiteral("0400xx0024002600");
+    const int special54 = insertSpecial();
+    ASSERT_TRUE(data.app().MainConnection.execute(
+        QStringLiteral("UPDATE Kufomata SET MinMaxKuf=? WHERE ID=?"), {limits, special54}));
+    const int standard1 =
+        insert(QStringLiteral("Katigoria, Perigrafi, Korbel, fores, MinMaxKuf"),
+               {1, QStringLiteral("Window"), OneCell, QStringLiteral("0"), limits});
+
+    const auto saveWith = [&](int id, int category, const QString& secondLimit) {
+        open(id, category);
+        std::array<QLineEdit*, 4> boxesOf{};
+        QWidget* save = nullptr;
+        if (category >= 50) {
+            boxesOf = special()->Text5;
+            type(special()->Text2, QStringLiteral("GG-9"));
+            save = special()->Command10;
+        } else {
+            boxesOf = standard()->Text5;
+            type(standard()->Text2, QStringLiteral("GG-9"));
+            save = standard()->Command10;
+        }
+        // Another limit changed by the user is written as typed.
+        type(boxesOf[3], QStringLiteral("2700"));
+        if (!secondLimit.isNull())
+            type(boxesOf[1], secondLimit);
+        click(save);
+        EXPECT_EQ(special(), nullptr);
+        EXPECT_EQ(standard(), nullptr);
+        EXPECT_EQ(column(id, "Kodekf").toString(), QStringLiteral("GG-9"));
+        return column(id, "MinMaxKuf").toString();
+    };
+    for (const auto& [id, category] : {std::pair{special54, 54}, std::pair{standard1, 1}}) {
+        EXPECT_EQ(saveWith(id, category, QString()), QStringLiteral("0400xx0024002700"))
+            << category;
+        // Saved again untouched, the group stays; typed, it is the user's.
+        EXPECT_EQ(saveWith(id, category, QString()), QStringLiteral("0400xx0024002700"))
+            << category;
+        EXPECT_EQ(saveWith(id, category, QStringLiteral("7")), QStringLiteral("0400000724002700"))
+            << category;
+    }
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
 TEST_F(KeptConstruction, ARelativeOwnPicturePathIsReadInTheDataFolderAndStoredAsItWas) {
     ASSERT_TRUE(filled({150, 150}, Qt::darkGreen).save(pictureFolder() + "/porch.bmp", "BMP"));
     // The same name beside the program's working folder must not be taken.
