@@ -122,15 +122,12 @@ void Form8::buildHardwareDeclaration(QWidget* page, QGridLayout* outer) {
     // not apply.
     auto* grid = new QGridLayout;
     outer->addLayout(grid, 2, 0, 1, 3);
-    auto* heading = new QLabel(QStringLiteral("Δήλωση μηχανισμών"), page);
+    auto* heading = new QLabel(QStringLiteral("~Dilosi michanismon"), page);
     QFont bold = heading->font();
     bold.setBold(true);
     heading->setFont(bold);
     grid->addWidget(heading, 0, 0, 1, 3);
-    auto* hint =
-        new QLabel(QStringLiteral("Για τον υπολογισμό του κόστους εισάγετε την συνολική αξία "
-                                  "μηχανισμών κάθε κατηγορίας (SET)"),
-                   page);
+    auto* hint = new QLabel(QStringLiteral("~Synoliki axia michanismon"), page);
     hint->setWordWrap(true);
     grid->addWidget(hint, 1, 0, 1, 3);
     Frame9[2] = new QGroupBox(page);
