@@ -74,7 +74,10 @@ void Form8::showSpecialColumns(const SpecialConstructionContent& content, int id
 
 void Form8::showHeadCompany(const ProfileList& profiles, const QString& stored) {
     keptHeadCompany_.reset();
-    const QString kept = stored.mid(HeadCompanyStart, HeadCompanyWidth);
+    // A damaged text may end after the company's first digit: what is kept
+    // still fills its two places, or every field after it would shift.
+    const QString kept =
+        stored.mid(HeadCompanyStart, HeadCompanyWidth).rightJustified(HeadCompanyWidth, u'0');
     const bool listed = profiles.company && Combo7->findData(*profiles.company) >= 0;
     if (listed || !profiles.company || IsOldProfileListFormat(stored)) {
         SelectListByData(Combo7, profiles.company.value_or(0));

@@ -212,6 +212,26 @@ TEST_F(KeptConstruction, ACompanyTheListDoesNotOfferIsToldOnceAndSavedBack) {
     }
 }
 
+// A list cut after the company's first digit keeps that company in its two
+// places: the saved head is whole and every field after it where it belongs.
+TEST_F(KeptConstruction, ACompanyCutToOneDigitIsSavedBackInItsTwoPlaces) {
+    VariantNames names;
+    names[0] = QStringLiteral("Basic");
+    names[1] = QStringLiteral("Wide");
+    const QString cut = FormatProfileListHead(names, 7).left(181);
+    ASSERT_TRUE(cut.endsWith(QStringLiteral("@0")));
+    const QString stored = cut.left(180) + QStringLiteral("7");
+    const int id = insertSpecial(stored);
+
+    open(id);
+    ASSERT_NE(special(), nullptr);
+    EXPECT_TRUE(special()->Combo7->currentText().startsWith(QStringLiteral("07")));
+    type(special()->Text2, QStringLiteral("GG-5"));
+    click(special()->Command10);
+    ASSERT_EQ(special(), nullptr);
+    EXPECT_EQ(column(id, "Ergatora").toString(), FormatProfileListHead(names, 7));
+}
+
 // What a load could not read is told in one message once the window shows
 // the construction, the supplier's profiles among the rest, not box after box
 // while the window is being filled.
