@@ -34,6 +34,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -265,6 +266,36 @@ TEST_F(KeptConstruction, TheLoadTellsAnUnreadableSupplierWithItsOtherNotices) {
         EXPECT_EQ(box->text.count(supplier), 1) << box->text.toStdString();
     EXPECT_LE(pictureBox - boxes.shown.begin(), 1);
     EXPECT_EQ(pictureBox + 1, boxes.shown.end());
+}
+
+// What the load could not read is told over the whole window: its
+// construction shown and its commands in place.
+TEST_F(KeptConstruction, TheLoadTellsItsNoticesOverTheFilledWindow) {
+    const int id = insertSpecial(QString(), pictureFolder() + QStringLiteral("/gone.bmp"));
+    struct Watching final : MessageBoxes {
+        std::function<void()> onShow;
+        MessageBoxes* next = nullptr;
+        MessageAnswer show(QWidget* parent, const MessageRequest& request) override {
+            onShow();
+            return next->show(parent, request);
+        }
+    } watching;
+    watching.next = &boxes;
+    bool cloneShown = false;
+    QString description;
+    watching.onShow = [&] {
+        cloneShown = special() && special()->Command18->isVisible();
+        description = special() ? special()->Text1->text() : QString();
+    };
+    InstallMessageBoxes(&watching);
+    const struct Restore {
+        MessageBoxes* fake;
+        ~Restore() { InstallMessageBoxes(fake); }
+    } restore{&boxes};
+    open(id);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(cloneShown);
+    EXPECT_EQ(description, QStringLiteral("Garden gate"));
 }
 
 TEST_F(KeptConstruction, AnUnreadableOwnPictureShowsTheStoredBitmapWhichASaveLeavesAsItIs) {
