@@ -145,6 +145,31 @@ protected:
                        QStringLiteral("0400050016002400"), ergatora, newKerdos, numGen1});
     }
 
+    // A cutting list of company 2 of the example suppliers, with one profile
+    // of its series 1.
+    static QString companyTwoList() {
+        VariantNames names;
+        names[0] = QStringLiteral("Basic");
+        names[1] = QStringLiteral("Wide");
+        ProfileRow row;
+        row.key = QStringLiteral("000031-01");
+        row.profile = QStringLiteral("Sash");
+        row.lengthCode = QStringLiteral("000000000.000045.0090.001");
+        return FormatProfileListHead(names, 2) + FormatProfileRow(row);
+    }
+
+    // A special construction of category 54 and a standard one of category
+    // 1, both with these stored size limits.
+    std::pair<int, int> insertWithSizeLimits(const QString& limits) {
+        const int special = insertSpecial();
+        EXPECT_TRUE(data.app().MainConnection.execute(
+            QStringLiteral("UPDATE Kufomata SET MinMaxKuf=? WHERE ID=?"), {limits, special}));
+        const int standard =
+            insert(QStringLiteral("Katigoria, Perigrafi, Korbel, fores, MinMaxKuf"),
+                   {1, QStringLiteral("Window"), OneCell, QStringLiteral("0"), limits});
+        return {special, standard};
+    }
+
     QVariant column(int id, const char* name) {
         return StoredConstructionColumn(data.app().MainConnection, id, name);
     }
@@ -171,15 +196,7 @@ protected:
 };
 
 TEST_F(KeptConstruction, ACompanyTheListDoesNotOfferIsToldOnceAndSavedBack) {
-    // Company 2 of the example suppliers, with one profile of its series 1.
-    VariantNames names;
-    names[0] = QStringLiteral("Basic");
-    names[1] = QStringLiteral("Wide");
-    ProfileRow row;
-    row.key = QStringLiteral("000031-01");
-    row.profile = QStringLiteral("Sash");
-    row.lengthCode = QStringLiteral("000000000.000045.0090.001");
-    const QString ergatora = FormatProfileListHead(names, 2) + FormatProfileRow(row);
+    const QString ergatora = companyTwoList();
     const struct {
         const char* name;
         const char* supplierChange;
@@ -237,14 +254,8 @@ TEST_F(KeptConstruction, ACompanyCutToOneDigitIsSavedBackInItsTwoPlaces) {
 // the construction, the supplier's profiles among the rest, not box after box
 // while the window is being filled.
 TEST_F(KeptConstruction, TheLoadTellsAnUnreadableSupplierWithItsOtherNotices) {
-    VariantNames names;
-    names[0] = QStringLiteral("Basic");
-    ProfileRow row;
-    row.key = QStringLiteral("000031-01");
-    row.profile = QStringLiteral("Sash");
-    row.lengthCode = QStringLiteral("000000000.000045.0090.001");
     // Company 2, not the one a new window starts with: the load changes it.
-    const QString ergatora = FormatProfileListHead(names, 2) + FormatProfileRow(row);
+    const QString ergatora = companyTwoList();
     const int id = insertSpecial(ergatora, pictureFolder() + QStringLiteral("/gone.bmp"));
     ASSERT_TRUE(
         data.app().SupplierConnection.execute(QStringLiteral("ALTER TABLE PROFIL RENAME TO Gone")));
@@ -392,13 +403,7 @@ TEST_F(KeptConstruction, AFreeTextHoldingAFigureSurvivesAReopen) {
 }
 
 TEST_F(KeptConstruction, ASizeLimitPieceWithoutANumberLeavesItsBoxInBothDesigners) {
-    const QString limits = QStringLiteral("0400xx0024002600");
-    const int special54 = insertSpecial();
-    ASSERT_TRUE(data.app().MainConnection.execute(
-        QStringLiteral("UPDATE Kufomata SET MinMaxKuf=? WHERE ID=?"), {limits, special54}));
-    const int standard1 =
-        insert(QStringLiteral("Katigoria, Perigrafi, Korbel, fores, MinMaxKuf"),
-               {1, QStringLiteral("Window"), OneCell, QStringLiteral("0"), limits});
+    const auto [special54, standard1] = insertWithSizeLimits(QStringLiteral("0400xx0024002600"));
 
     open(special54);
     ASSERT_NE(special(), nullptr);
@@ -419,13 +424,7 @@ TEST_F(KeptConstruction, ASizeLimitPieceWithoutANumberLeavesItsBoxInBothDesigner
 // A size-limit group the box cannot show is written back as it was stored
 // until the user types into its box; both designers save alike.
 TEST_F(KeptConstruction, ASizeLimitPieceWithoutANumberIsSavedAsStoredUntilItsBoxIsTyped) {
-    const QString limits = QStringLiteral("0400xx0024002600");
-    const int special54 = insertSpecial();
-    ASSERT_TRUE(data.app().MainConnection.execute(
-        QStringLiteral("UPDATE Kufomata SET MinMaxKuf=? WHERE ID=?"), {limits, special54}));
-    const int standard1 =
-        insert(QStringLiteral("Katigoria, Perigrafi, Korbel, fores, MinMaxKuf"),
-               {1, QStringLiteral("Window"), OneCell, QStringLiteral("0"), limits});
+    const auto [special54, standard1] = insertWithSizeLimits(QStringLiteral("0400xx0024002600"));
 
     const auto saveWith = [&](int id, int category, const QString& secondLimit) {
         open(id, category);
