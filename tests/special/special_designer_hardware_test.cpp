@@ -414,7 +414,11 @@ TEST_F(SpecialHardware, TheAccessoryEditorOpenedOnAStoredValueLeavesItAsItIs) {
     EXPECT_EQ(first->TextMatrix(1, 2), QStringLiteral("1500"));
     EXPECT_EQ(w->ExtrasString(), extras);
 
-    w->Command10_Click();
+    // Saved where the user saves: the button on the drawing tab.
+    w->SSTab1->setCurrentIndex(0);
+    QApplication::processEvents();
+    ASSERT_TRUE(w->Command10->isVisible());
+    MouseClick(w->Command10, w->Command10->rect().center());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window.isNull());
     EXPECT_EQ(db.selectFirst(QStringLiteral("SELECT Prosteta FROM Kufomata WHERE ID=?"), {id})
