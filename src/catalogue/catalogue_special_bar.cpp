@@ -7,6 +7,7 @@
 #include "catalogue/company_switches.h"
 #include "catalogue/special_categories.h"
 #include "controls/xp_button.h"
+#include "designer/designer_text_filters.h"
 #include "shell/app_state.h"
 #include "shell/message_box.h"
 #include "shell/translation.h"
@@ -20,7 +21,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QTableWidget>
 #include <QToolButton>
 #include <functional>
@@ -122,8 +122,7 @@ void Form3::buildSpecialCategoryButtons() {
         }
         Text1[k]->setMaxLength(SpecialCategoryNameWidth);
         // The pad character of the stored names cannot be typed.
-        Text1[k]->setValidator(
-            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^@]*")), Text1[k]));
+        Text1[k]->setValidator(new PaddedTextValidator(Text1[k]));
         Image1[k] = new QPushButton(Frame6);
         Image1[k]->setGeometry(twips(at.x() + ButtonWidth - 540, top, 480, 480));
         Image1[k]->setIconSize(QSize(IconPixels - 8, IconPixels - 8));

@@ -44,6 +44,19 @@ SizeLimitPieces ReadSizeLimitPieces(const QString& stored) {
     return pieces;
 }
 
+UnreadSizeLimits ReadUnreadSizeLimits(const QString& stored) {
+    const SizeLimitPieces pieces = ReadSizeLimitPieces(stored);
+    UnreadSizeLimits unread{};
+    if (stored.size() < 10)
+        return unread;
+    for (int i = 0; i < 4; ++i) {
+        const QString group = stored.mid(4 * i, 4);
+        if (!pieces[static_cast<size_t>(i)] && group.size() == 4)
+            unread[static_cast<size_t>(i)] = group;
+    }
+    return unread;
+}
+
 SizeLimits ParseSizeLimits(const QString& stored) {
     const SizeLimitPieces pieces = ReadSizeLimitPieces(stored);
     SizeLimits limits{};

@@ -33,6 +33,12 @@ using SizeLimitPieces = std::array<std::optional<int>, 4>;
 SizeLimitPieces ReadSizeLimitPieces(const QString& stored);
 // The same with a group that holds no number read as 0.
 SizeLimits ParseSizeLimits(const QString& stored);
+// The four characters of each stored group that holds no number (a damaged
+// or foreign value), which a save writes back as they are while the user
+// leaves that box alone; nullopt for a group that holds a number or has
+// fewer than four characters.
+using UnreadSizeLimits = std::array<std::optional<QString>, 4>;
+UnreadSizeLimits ReadUnreadSizeLimits(const QString& stored);
 
 // -------------------------------------------------------------- OpeningFlags
 // One character per cell of the cell table, "1" for a mirrored opening.

@@ -5,6 +5,7 @@
 #include "designer/designer_text_filters.h"
 #include "designer/drawing_string.h"
 #include "designer/series_matrix.h"
+#include "designer/whole_number_box.h"
 #include "shell/app_state.h"
 #include "shell/message_box.h"
 #include "shell/translation.h"
@@ -17,10 +18,17 @@
 #include <QPixmap>
 #include <QVBoxLayout>
 
+namespace {
+const char* const UnreadSizeLimitProperty = "unreadSizeLimit";
+} // namespace
+
 void InstallSharedFilters(const SharedConstructionBoxes& boxes) {
     for (QLineEdit* limit : boxes.sizeLimits) {
         limit->setMaxLength(4);
         limit->setValidator(new SizeLimitValidator(limit));
+        // "1,5" typed into a limit would otherwise read as 15 without a word.
+        limit->setToolTip(WholeNumberRangeText(0, SizeLimitMaximum));
+        TellRefusals(limit);
     }
     for (QLineEdit* padded : {boxes.freeText1, boxes.freeText2}) {
         padded->setMaxLength(ExtrasTextWidth);
@@ -77,8 +85,15 @@ CanvasRedraw ShowSharedConstruction(QWidget* window, const SharedConstructionBox
     show(boxes.description, content.description);
     show(boxes.code, content.code);
     for (size_t i = 0; i < boxes.sizeLimits.size(); ++i) {
+        QLineEdit* box = boxes.sizeLimits[i];
         if (content.sizeLimits[i])
-            show(boxes.sizeLimits[i], *content.sizeLimits[i]);
+            show(box, *content.sizeLimits[i]);
+        // A group the box cannot show stays the box's to keep until the user
+        // types into it.
+        box->setModified(false);
+        box->setProperty(UnreadSizeLimitProperty, content.unreadSizeLimits[i]
+                                                      ? QVariant(*content.unreadSizeLimits[i])
+                                                      : QVariant());
     }
     show(boxes.extraText1, content.extraText1);
     show(boxes.extraText2, content.extraText2);
@@ -100,6 +115,17 @@ CanvasRedraw ShowSharedConstruction(QWidget* window, const SharedConstructionBox
         picture.frame->raise();
     }
     return CanvasRedraw::None;
+}
+
+UnreadSizeLimits KeptSizeLimits(const SharedConstructionBoxes& boxes) {
+    UnreadSizeLimits kept{};
+    for (size_t i = 0; i < boxes.sizeLimits.size(); ++i) {
+        const QLineEdit* box = boxes.sizeLimits[i];
+        const QVariant unread = box->property(UnreadSizeLimitProperty);
+        if (unread.isValid() && !box->isModified())
+            kept[i] = unread.toString();
+    }
+    return kept;
 }
 
 std::optional<ConstructionRow> ReadOpenedConstruction(QWidget* window, int id) {

@@ -66,6 +66,10 @@ CanvasRedraw ShowSharedConstruction(QWidget* window, const SharedConstructionBox
                                     const StandardDesignerContent& content, int id,
                                     const QString& categoryCode);
 
+// The stored size-limit groups without a number that the load left in
+// their boxes' keeping and the user has not touched since.
+UnreadSizeLimits KeptSizeLimits(const SharedConstructionBoxes& boxes);
+
 // Reads the row a designer opened. A failed read (the database busy because
 // another workstation holds it, the row gone) is told to the user, who may
 // read it again; nullopt once the user gives up. The window must then close:

@@ -16,6 +16,8 @@ bool DescriptionCanBeSaved(const QString& description) {
 Result<ConstructionRow> MakeStandardConstructionRow(const StandardDesignerInput& input) {
     SizeLimits limits{};
     for (size_t i = 0; i < limits.size(); ++i) {
+        if (input.keptSizeLimits[i])
+            continue;
         const auto limit = SizeLimitFromBox(input.sizeLimits[i]);
         if (!limit)
             return Error{
@@ -26,6 +28,11 @@ Result<ConstructionRow> MakeStandardConstructionRow(const StandardDesignerInput&
     auto sizeLimits = FormatSizeLimits(limits);
     if (!sizeLimits)
         return sizeLimits.error();
+    for (size_t i = 0; i < limits.size(); ++i) {
+        const std::optional<QString>& kept = input.keptSizeLimits[i];
+        if (kept && kept->size() == 4)
+            sizeLimits->replace(static_cast<qsizetype>(4 * i), 4, *kept);
+    }
 
     ConstructionRow row;
     row.Katigoria = static_cast<qint16>(VbTrim(input.categoryCode).toInt());
@@ -105,6 +112,7 @@ StandardDesignerContent ReadSharedConstruction(const ConstructionRow& row, int i
         if (limits[i])
             content.sizeLimits[i] = QString::number(*limits[i]);
     }
+    content.unreadSizeLimits = ReadUnreadSizeLimits(row.MinMaxKuf);
     content.figures = {AccountingFigureText(row.NumGen1.value_or(0)),
                        AccountingFigureText(row.NumGen2), AccountingFigureText(row.NumGen3)};
     const ExtrasHead head = ParseExtrasHead(row.Prosteta);

@@ -7,6 +7,7 @@
 // after it committed is the picture written, named by the committed ID.
 
 #include "designer/construction_row.h"
+#include "designer/construction_row_fields.h"
 #include "designer/designer_captions.h"
 #include "drawing/construction_model.h"
 #include "drawing/image_canvas.h"
@@ -34,14 +35,17 @@ struct StandardDesignerInput {
     // Text9(0), only when the user changed it in this window.
     std::optional<QString> firstFigure;
     std::array<QString, 4> sizeLimits; // Text5(0..3)
-    QString profitMatrix;              // Label5(0)
-    QString labourMatrix;              // Label5(1)
-    QString freeText1;                 // Text6
-    QString freeText2;                 // Text7
-    bool pictureOnly = false;          // Frame3 shown
-    QStringList barList;               // List2
-    QStringList cellList;              // List1
-    ConstructionModel model;           // for the direction flags
+    // A stored size-limit group without a number whose box the user left
+    // alone: written back as it was, in place of the box.
+    UnreadSizeLimits keptSizeLimits{};
+    QString profitMatrix;     // Label5(0)
+    QString labourMatrix;     // Label5(1)
+    QString freeText1;        // Text6
+    QString freeText2;        // Text7
+    bool pictureOnly = false; // Frame3 shown
+    QStringList barList;      // List2
+    QStringList cellList;     // List1
+    ConstructionModel model;  // for the direction flags
 };
 
 // A description needs two characters besides blanks before it is stored.
@@ -84,6 +88,8 @@ struct StandardDesignerContent {
     // Text5(0..3); nullopt for a stored piece that holds no number, whose box
     // is left as it was.
     std::array<std::optional<QString>, 4> sizeLimits;
+    // The stored characters of those pieces, kept for a save.
+    UnreadSizeLimits unreadSizeLimits{};
     QString profitMatrix;
     QString labourMatrix;
     QString freeText1;

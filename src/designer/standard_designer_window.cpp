@@ -308,6 +308,7 @@ StandardDesignerInput Form1::currentInput() const {
         input.firstFigure = Text9[0]->text();
     for (size_t i = 0; i < Text5.size(); ++i)
         input.sizeLimits[i] = Text5[i]->text();
+    input.keptSizeLimits = KeptSizeLimits(sharedBoxes());
     input.profitMatrix = Label5[0];
     input.labourMatrix = Label5[1];
     input.freeText1 = Text6->text();

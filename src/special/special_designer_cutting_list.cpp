@@ -6,6 +6,7 @@
 #include "controls/flex_grid.h"
 #include "designer/designer_text_filters.h"
 #include "designer/series_matrix.h"
+#include "designer/whole_number_box.h"
 #include "shell/app_state.h"
 #include "shell/list_helpers.h"
 #include "shell/message_box.h"
@@ -16,7 +17,6 @@
 #include "special/cutting_list.h"
 #include "special/profile_catalogue.h"
 #include "special/special_designer_window.h"
-#include "special/whole_number_box.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -42,8 +42,8 @@ double typedNumber(const QString& text) {
     return ParseDecimal(text).value_or(0);
 }
 
-void warnSupplierRead(QWidget* parent, const QString& detail) {
-    ShowWarning(parent, Translate(QStringLiteral("Adynati anagnosi promitheuti")) + u'\n' + detail);
+QString supplierNotRead(const QString& detail) {
+    return Translate(QStringLiteral("Adynati anagnosi promitheuti")) + u'\n' + detail;
 }
 
 bool isAdjustmentColumn(int column) {
@@ -221,7 +221,7 @@ void Form8::LoadProfileSeries() {
             Combo1->addItem(NoSeriesEntry, 0);
         Combo1->setCurrentIndex(-1);
         if (!series)
-            warnSupplierRead(this, series.errorMessage());
+            tell(supplierNotRead(series.errorMessage()));
     }
     Combo1->setCurrentIndex(0);
     if (!CuttingList.isEmpty()) {
@@ -241,7 +241,7 @@ void Form8::LoadSeriesProfiles() {
     auto profiles =
         ::LoadSeriesProfiles(App().SupplierConnection, ItemDataAsId(Combo7->currentData()), series);
     if (!profiles) {
-        warnSupplierRead(this, profiles.errorMessage());
+        tell(supplierNotRead(profiles.errorMessage()));
         return;
     }
     for (const CatalogueProfile& profile : *profiles) {

@@ -4,6 +4,7 @@
 // other_prices.h; the supplier's items come from hardware_items.h.
 
 #include "controls/flex_grid.h"
+#include "designer/whole_number_box.h"
 #include "shell/app_state.h"
 #include "shell/list_helpers.h"
 #include "shell/message_box.h"
@@ -17,7 +18,6 @@
 #include "special/special_designer_setup.h"
 #include "special/special_designer_window.h"
 #include "special/special_extras.h"
-#include "special/whole_number_box.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -122,15 +122,12 @@ void Form8::buildHardwareDeclaration(QWidget* page, QGridLayout* outer) {
     // not apply.
     auto* grid = new QGridLayout;
     outer->addLayout(grid, 2, 0, 1, 3);
-    auto* heading = new QLabel(QStringLiteral("Δήλωση μηχανισμών"), page);
+    auto* heading = new QLabel(QStringLiteral("~Dilosi michanismon"), page);
     QFont bold = heading->font();
     bold.setBold(true);
     heading->setFont(bold);
     grid->addWidget(heading, 0, 0, 1, 3);
-    auto* hint =
-        new QLabel(QStringLiteral("Για τον υπολογισμό του κόστους εισάγετε την συνολική αξία "
-                                  "μηχανισμών κάθε κατηγορίας (SET)"),
-                   page);
+    auto* hint = new QLabel(QStringLiteral("~Synoliki axia michanismon"), page);
     hint->setWordWrap(true);
     grid->addWidget(hint, 1, 0, 1, 3);
     Frame9[2] = new QGroupBox(page);
@@ -377,8 +374,7 @@ void Form8::Combo12_Click() {
     const int company = ItemDataAsId(Combo7->currentData());
     const auto items = LoadHardwareItems(App().SupplierConnection, kind, company);
     if (!items) {
-        ShowWarning(this, Translate(QStringLiteral("Adynati anagnosi ylikon")) + u'\n' +
-                              items.errorMessage());
+        tell(Translate(QStringLiteral("Adynati anagnosi ylikon")) + u'\n' + items.errorMessage());
         return;
     }
     const QSignalBlocker blocker(List5);

@@ -33,10 +33,14 @@ constexpr int KeptCompanyRole = Qt::UserRole + 1;
 } // namespace
 
 void Form8::tell(const QString& text) {
-    if (loadNotices_)
-        loadNotices_->append(text);
-    else
+    // The supplier is read again as the load selects the construction's
+    // company and series; what it could not read is told once.
+    if (loadNotices_) {
+        if (!loadNotices_->contains(text))
+            loadNotices_->append(text);
+    } else {
         ShowWarning(this, text);
+    }
 }
 
 void Form8::showSpecialColumns(const SpecialConstructionContent& content, int id) {
@@ -70,7 +74,10 @@ void Form8::showSpecialColumns(const SpecialConstructionContent& content, int id
 
 void Form8::showHeadCompany(const ProfileList& profiles, const QString& stored) {
     keptHeadCompany_.reset();
-    const QString kept = stored.mid(HeadCompanyStart, HeadCompanyWidth);
+    // A damaged text may end after the company's first digit: what is kept
+    // still fills its two places, or every field after it would shift.
+    const QString kept =
+        stored.mid(HeadCompanyStart, HeadCompanyWidth).rightJustified(HeadCompanyWidth, u'0');
     const bool listed = profiles.company && Combo7->findData(*profiles.company) >= 0;
     if (listed || !profiles.company || IsOldProfileListFormat(stored)) {
         SelectListByData(Combo7, profiles.company.value_or(0));
@@ -131,6 +138,7 @@ SpecialDesignerInput Form8::specialInput() {
         shared.firstFigure = Text9[0]->text();
     for (size_t i = 0; i < Text5.size(); ++i)
         shared.sizeLimits[i] = Text5[i]->text();
+    shared.keptSizeLimits = KeptSizeLimits(sharedBoxes());
     shared.freeText1 = Text6->text();
     shared.freeText2 = Text7->text();
     shared.pictureOnly = !Frame3->isHidden();

@@ -554,8 +554,9 @@ void Form8::Option1_Click(int index) {
         Text1->setFocus();
     } else if (index == 2) {
         OpenedConstructionId = mailbox_.SelectedConstructionId();
-        LoadConstruction();
+        // Whole before the load tells what it could not read.
         Command18->setVisible(true);
+        LoadConstruction();
     }
 }
 

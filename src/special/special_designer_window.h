@@ -284,7 +284,7 @@ private:
     // read.
     Status showOwnPictureFile(const QString& path, const QString& readFrom);
     // A warning, held while the load fills the window and told once it is
-    // filled.
+    // filled (the same warning once).
     void tell(const QString& text);
     SpecialDesignerInput specialInput();
     OwnPictureSave ownPictureSave() const;

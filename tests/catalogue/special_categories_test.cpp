@@ -143,6 +143,17 @@ TEST_F(SpecialCategoriesWindow, NamesStayAsTheyWereWhenTheIconsCannotBeStored) {
     EXPECT_NE(catalogue.Option2[2]->text(), QStringLiteral("Balcony doors"));
 }
 
+// The pad character of the stored names cannot be typed into a name: read
+// back, it would be taken for padding and lost.
+TEST_F(SpecialCategoriesWindow, ANameRefusesThePadCharacter) {
+    Form3 catalogue;
+    catalogue.Option1_Click(6);
+    catalogue.Option2[15]->click();
+    catalogue.Text1[4]->selectAll();
+    KeyClicks(catalogue.Text1[4], QStringLiteral("Bay@ doors"));
+    EXPECT_EQ(catalogue.Text1[4]->text(), QStringLiteral("Bay doors"));
+}
+
 // The bar shows every name whole, however wide its letters, and leaves the
 // first row of pictures under it in view.
 TEST_F(SpecialCategoriesWindow, FifteenCharacterNamesShowWholeAboveTheGrid) {

@@ -36,6 +36,20 @@ TEST(StoredSizeLimits, APieceWithoutANumberHasNoValueToShow) {
     EXPECT_EQ(ReadSizeLimitPieces(QStringLiteral("123")), (SizeLimitPieces{0, 0, 0, 0}));
 }
 
+// What a save writes back of a group without a number: its four stored
+// characters, never fewer, which would shift the groups after it.
+TEST(StoredSizeLimits, AGroupWithoutANumberIsKeptWithItsFourCharacters) {
+    using Unread = UnreadSizeLimits;
+    EXPECT_EQ(ReadUnreadSizeLimits(QStringLiteral("0400xx00-2001200")),
+              (Unread{std::nullopt, QStringLiteral("xx00"), std::nullopt, std::nullopt}));
+    EXPECT_EQ(ReadUnreadSizeLimits(QStringLiteral("0600070000ab")),
+              (Unread{std::nullopt, std::nullopt, QStringLiteral("00ab"), std::nullopt}));
+    EXPECT_EQ(ReadUnreadSizeLimits(QStringLiteral("0600070000aaa")),
+              (Unread{std::nullopt, std::nullopt, QStringLiteral("00aa"), std::nullopt}));
+    EXPECT_EQ(ReadUnreadSizeLimits(QStringLiteral("xx")), Unread{});
+    EXPECT_EQ(ReadUnreadSizeLimits(QStringLiteral("0400060024009999")), Unread{});
+}
+
 TEST(StoredOpeningFlags, Flag0101SetsCells1And3) {
     ConstructionModel model;
     for (auto& cell : model.CellTable)

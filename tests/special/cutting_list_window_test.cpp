@@ -4,11 +4,12 @@
 
 #include "catalogue/catalogue_window.h"
 #include "controls/flex_grid.h"
+#include "controls/xp_button.h"
+#include "designer/whole_number_box.h"
 #include "fake_message_boxes.h"
 #include "shell/twips.h"
 #include "special/cutting_list.h"
 #include "special/special_designer_window.h"
-#include "special/whole_number_box.h"
 #include "synthetic_input.h"
 #include "temp_data_folder.h"
 
@@ -23,6 +24,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -354,11 +356,11 @@ TEST_F(CuttingListWindow, APartialLastRowIsShownAndSavedWithWhatItHolds) {
                        "?, '0000000000000000')"),
         {damaged}));
     catalogue.LoadCatalogue(52);
-    catalogue.MSFlexGrid1->setCurrentCell(0, 0);
-    catalogue.MSFlexGrid1_Click();
+    QTableWidget* pictures = catalogue.MSFlexGrid1;
+    MouseClick(pictures->viewport(), pictures->visualRect(pictures->model()->index(0, 0)).center());
     ASSERT_TRUE(catalogue.SelectedConstructionId.has_value());
     const int id = *catalogue.SelectedConstructionId;
-    catalogue.Command2_Click();
+    MouseClick(catalogue.Command2, catalogue.Command2->rect().center());
     for (QWidget* top : QApplication::topLevelWidgets())
         if (auto* designer = qobject_cast<Form8*>(top))
             window = designer;
@@ -368,7 +370,11 @@ TEST_F(CuttingListWindow, APartialLastRowIsShownAndSavedWithWhatItHolds) {
               expectedCells({"000007-01", "Sash 62", "000000000.000045.0090.00100000", "45-90",
                              "Width  /  1", "-12", "2"}));
 
-    window->Command10_Click();
+    // Saved where the user saves: the button on the drawing tab.
+    window->SSTab1->setCurrentIndex(0);
+    QApplication::processEvents();
+    ASSERT_TRUE(window->Command10->isVisible());
+    MouseClick(window->Command10, window->Command10->rect().center());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const QString saved =
         db.selectFirst(QStringLiteral("SELECT Ergatora FROM Kufomata WHERE ID=?"), {id})

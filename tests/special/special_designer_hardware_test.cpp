@@ -3,6 +3,7 @@
 
 #include "catalogue/catalogue_window.h"
 #include "controls/flex_grid.h"
+#include "designer/whole_number_box.h"
 #include "fake_catalogue_mailbox.h"
 #include "fake_message_boxes.h"
 #include "shell/twips.h"
@@ -10,7 +11,6 @@
 #include "special/cutting_list.h"
 #include "special/special_designer_window.h"
 #include "special/special_extras.h"
-#include "special/whole_number_box.h"
 #include "synthetic_input.h"
 #include "temp_data_folder.h"
 
@@ -414,7 +414,11 @@ TEST_F(SpecialHardware, TheAccessoryEditorOpenedOnAStoredValueLeavesItAsItIs) {
     EXPECT_EQ(first->TextMatrix(1, 2), QStringLiteral("1500"));
     EXPECT_EQ(w->ExtrasString(), extras);
 
-    w->Command10_Click();
+    // Saved where the user saves: the button on the drawing tab.
+    w->SSTab1->setCurrentIndex(0);
+    QApplication::processEvents();
+    ASSERT_TRUE(w->Command10->isVisible());
+    MouseClick(w->Command10, w->Command10->rect().center());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window.isNull());
     EXPECT_EQ(db.selectFirst(QStringLiteral("SELECT Prosteta FROM Kufomata WHERE ID=?"), {id})
@@ -473,16 +477,32 @@ TEST_F(SpecialHardware, AWholeNumberBoxTellsWhatItRefusesAndRefusesAPasteWhole) 
 }
 
 TEST_F(SpecialHardware, AnItemWhoseNumberTheRecordCannotHoldIsRefusedWithAMessage) {
+    // The declaration shows its caption and the hint on the cost, in the
+    // window's language like the rest of the tab.
+    const auto captionsOf = [](const Form8* form) {
+        QStringList captions;
+        for (const QLabel* label : form->findChildren<QLabel*>())
+            if (label->isVisibleTo(form))
+                captions << label->text();
+        return captions;
+    };
+    folder.app().LanguageIndex = 1; // Greek
+    folder.app().TranslationCache.clear();
+    {
+        const QStringList greek = captionsOf(open());
+        EXPECT_TRUE(greek.contains(QStringLiteral("Δήλωση μηχανισμών")));
+        EXPECT_TRUE(greek.contains(
+            QStringLiteral("Για τον υπολογισμό του κόστους εισάγετε την συνολική αξία μηχανισμών "
+                           "κάθε κατηγορίας (SET)")));
+        delete window;
+    }
+    folder.app().LanguageIndex = 2;
+    folder.app().TranslationCache.clear();
     Form8* w = open();
-    // The declaration shows its caption and the hint on the cost.
-    QStringList captions;
-    for (const QLabel* label : w->findChildren<QLabel*>())
-        if (label->isVisibleTo(w))
-            captions << label->text();
-    EXPECT_TRUE(captions.contains(QStringLiteral("Δήλωση μηχανισμών")));
-    EXPECT_TRUE(captions.contains(
-        QStringLiteral("Για τον υπολογισμό του κόστους εισάγετε την συνολική αξία μηχανισμών κάθε "
-                       "κατηγορίας (SET)")));
+    const QStringList english = captionsOf(w);
+    EXPECT_TRUE(english.contains(QStringLiteral("Hardware declaration")));
+    EXPECT_TRUE(english.contains(QStringLiteral(
+        "To work out the cost, enter the total value of the hardware of each category (SET)")));
 
     ASSERT_TRUE(folder.app().SupplierConnection.execute(
         QStringLiteral("INSERT INTO DIAFORA (ID, Eidos, IDProm, Kodikos, Perigrafi) "

@@ -13,6 +13,7 @@
 #include "shell/main_window.h"
 #include "special/cutting_list.h"
 #include "special/special_designer_window.h"
+#include "stored_construction.h"
 #include "synthetic_input.h"
 #include "temp_data_folder.h"
 
@@ -33,6 +34,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -143,18 +145,35 @@ protected:
                        QStringLiteral("0400050016002400"), ergatora, newKerdos, numGen1});
     }
 
+    // A cutting list of company 2 of the example suppliers, with one profile
+    // of its series 1.
+    static QString companyTwoList() {
+        VariantNames names;
+        names[0] = QStringLiteral("Basic");
+        names[1] = QStringLiteral("Wide");
+        ProfileRow row;
+        row.key = QStringLiteral("000031-01");
+        row.profile = QStringLiteral("Sash");
+        row.lengthCode = QStringLiteral("000000000.000045.0090.001");
+        return FormatProfileListHead(names, 2) + FormatProfileRow(row);
+    }
+
+    // A special construction of category 54 and a standard one of category
+    // 1, both with these stored size limits.
+    std::pair<int, int> insertWithSizeLimits(const QString& limits) {
+        const int special = insertSpecial();
+        EXPECT_TRUE(data.app().MainConnection.execute(
+            QStringLiteral("UPDATE Kufomata SET MinMaxKuf=? WHERE ID=?"), {limits, special}));
+        const int standard =
+            insert(QStringLiteral("Katigoria, Perigrafi, Korbel, fores, MinMaxKuf"),
+                   {1, QStringLiteral("Window"), OneCell, QStringLiteral("0"), limits});
+        return {special, standard};
+    }
+
     QVariant column(int id, const char* name) {
-        auto r = data.app().MainConnection.selectFirst(
-            QStringLiteral("SELECT %1 FROM Kufomata WHERE ID=?").arg(QLatin1String(name)), {id});
-        return r && r->has_value() ? (**r)[0] : QVariant();
+        return StoredConstructionColumn(data.app().MainConnection, id, name);
     }
-    int lastId() {
-        return data.app()
-            .MainConnection.selectFirst(QStringLiteral("SELECT MAX(ID) FROM Kufomata"))
-            .value()
-            ->at(0)
-            .toInt();
-    }
+    int lastId() { return LastConstructionId(data.app().MainConnection); }
     QString pictureFolder() const { return data.dataPath() + QStringLiteral("/Vantrakuf"); }
     QString bitmap(int id) const {
         return pictureFolder() + QStringLiteral("/%1.BMP").arg(id, 6, 10, QChar(u'0'));
@@ -177,15 +196,7 @@ protected:
 };
 
 TEST_F(KeptConstruction, ACompanyTheListDoesNotOfferIsToldOnceAndSavedBack) {
-    // Company 2 of the example suppliers, with one profile of its series 1.
-    VariantNames names;
-    names[0] = QStringLiteral("Basic");
-    names[1] = QStringLiteral("Wide");
-    ProfileRow row;
-    row.key = QStringLiteral("000031-01");
-    row.profile = QStringLiteral("Sash");
-    row.lengthCode = QStringLiteral("000000000.000045.0090.001");
-    const QString ergatora = FormatProfileListHead(names, 2) + FormatProfileRow(row);
+    const QString ergatora = companyTwoList();
     const struct {
         const char* name;
         const char* supplierChange;
@@ -217,6 +228,85 @@ TEST_F(KeptConstruction, ACompanyTheListDoesNotOfferIsToldOnceAndSavedBack) {
         EXPECT_EQ(column(id, "Kodekf").toString(), QStringLiteral("GG-7")) << c.name;
         EXPECT_EQ(column(id, "Ergatora").toString(), ergatora) << c.name;
     }
+}
+
+// A list cut after the company's first digit keeps that company in its two
+// places: the saved head is whole and every field after it where it belongs.
+TEST_F(KeptConstruction, ACompanyCutToOneDigitIsSavedBackInItsTwoPlaces) {
+    VariantNames names;
+    names[0] = QStringLiteral("Basic");
+    names[1] = QStringLiteral("Wide");
+    const QString cut = FormatProfileListHead(names, 7).left(181);
+    ASSERT_TRUE(cut.endsWith(QStringLiteral("@0")));
+    const QString stored = cut.left(180) + QStringLiteral("7");
+    const int id = insertSpecial(stored);
+
+    open(id);
+    ASSERT_NE(special(), nullptr);
+    EXPECT_TRUE(special()->Combo7->currentText().startsWith(QStringLiteral("07")));
+    type(special()->Text2, QStringLiteral("GG-5"));
+    click(special()->Command10);
+    ASSERT_EQ(special(), nullptr);
+    EXPECT_EQ(column(id, "Ergatora").toString(), FormatProfileListHead(names, 7));
+}
+
+// What a load could not read is told in one message once the window shows
+// the construction, the supplier's profiles among the rest, not box after box
+// while the window is being filled.
+TEST_F(KeptConstruction, TheLoadTellsAnUnreadableSupplierWithItsOtherNotices) {
+    // Company 2, not the one a new window starts with: the load changes it.
+    const QString ergatora = companyTwoList();
+    const int id = insertSpecial(ergatora, pictureFolder() + QStringLiteral("/gone.bmp"));
+    ASSERT_TRUE(
+        data.app().SupplierConnection.execute(QStringLiteral("ALTER TABLE PROFIL RENAME TO Gone")));
+    boxes.shown.clear();
+
+    open(id);
+    ASSERT_NE(special(), nullptr);
+    const QString supplier = QStringLiteral("The supplier data could not be read.");
+    const QString picture = QStringLiteral("picture was not found");
+    const auto pictureBox =
+        std::find_if(boxes.shown.begin(), boxes.shown.end(),
+                     [&](const MessageRequest& box) { return box.text.contains(picture); });
+    ASSERT_NE(pictureBox, boxes.shown.end());
+    EXPECT_TRUE(pictureBox->text.contains(supplier)) << pictureBox->text.toStdString();
+    EXPECT_EQ(pictureBox->text.count(supplier), 1) << pictureBox->text.toStdString();
+    // Nothing was told before the one message but what the window's set-up
+    // could not read.
+    for (auto box = boxes.shown.begin(); box != pictureBox; ++box)
+        EXPECT_EQ(box->text.count(supplier), 1) << box->text.toStdString();
+    EXPECT_LE(pictureBox - boxes.shown.begin(), 1);
+    EXPECT_EQ(pictureBox + 1, boxes.shown.end());
+}
+
+// What the load could not read is told over the whole window: its
+// construction shown and its commands in place.
+TEST_F(KeptConstruction, TheLoadTellsItsNoticesOverTheFilledWindow) {
+    const int id = insertSpecial(QString(), pictureFolder() + QStringLiteral("/gone.bmp"));
+    struct Watching final : MessageBoxes {
+        std::function<void()> onShow;
+        MessageBoxes* next = nullptr;
+        MessageAnswer show(QWidget* parent, const MessageRequest& request) override {
+            onShow();
+            return next->show(parent, request);
+        }
+    } watching;
+    watching.next = &boxes;
+    bool cloneShown = false;
+    QString description;
+    watching.onShow = [&] {
+        cloneShown = special() && special()->Command18->isVisible();
+        description = special() ? special()->Text1->text() : QString();
+    };
+    InstallMessageBoxes(&watching);
+    const struct Restore {
+        MessageBoxes* fake;
+        ~Restore() { InstallMessageBoxes(fake); }
+    } restore{&boxes};
+    open(id);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(cloneShown);
+    EXPECT_EQ(description, QStringLiteral("Garden gate"));
 }
 
 TEST_F(KeptConstruction, AnUnreadableOwnPictureShowsTheStoredBitmapWhichASaveLeavesAsItIs) {
@@ -313,13 +403,7 @@ TEST_F(KeptConstruction, AFreeTextHoldingAFigureSurvivesAReopen) {
 }
 
 TEST_F(KeptConstruction, ASizeLimitPieceWithoutANumberLeavesItsBoxInBothDesigners) {
-    const QString limits = QStringLiteral("0400xx0024002600");
-    const int special54 = insertSpecial();
-    ASSERT_TRUE(data.app().MainConnection.execute(
-        QStringLiteral("UPDATE Kufomata SET MinMaxKuf=? WHERE ID=?"), {limits, special54}));
-    const int standard1 =
-        insert(QStringLiteral("Katigoria, Perigrafi, Korbel, fores, MinMaxKuf"),
-               {1, QStringLiteral("Window"), OneCell, QStringLiteral("0"), limits});
+    const auto [special54, standard1] = insertWithSizeLimits(QStringLiteral("0400xx0024002600"));
 
     open(special54);
     ASSERT_NE(special(), nullptr);
@@ -335,6 +419,46 @@ TEST_F(KeptConstruction, ASizeLimitPieceWithoutANumberLeavesItsBoxInBothDesigner
     EXPECT_EQ(standard()->Text5[0]->text(), QStringLiteral("400"));
     EXPECT_EQ(standard()->Text5[1]->text(), QString());
     EXPECT_EQ(standard()->Text5[3]->text(), QStringLiteral("2600"));
+}
+
+// A size-limit group the box cannot show is written back as it was stored
+// until the user types into its box; both designers save alike.
+TEST_F(KeptConstruction, ASizeLimitPieceWithoutANumberIsSavedAsStoredUntilItsBoxIsTyped) {
+    const auto [special54, standard1] = insertWithSizeLimits(QStringLiteral("0400xx0024002600"));
+
+    const auto saveWith = [&](int id, int category, const QString& secondLimit) {
+        open(id, category);
+        std::array<QLineEdit*, 4> boxesOf{};
+        QWidget* save = nullptr;
+        if (category >= 50) {
+            boxesOf = special()->Text5;
+            type(special()->Text2, QStringLiteral("GG-9"));
+            save = special()->Command10;
+        } else {
+            boxesOf = standard()->Text5;
+            type(standard()->Text2, QStringLiteral("GG-9"));
+            save = standard()->Command10;
+        }
+        // Another limit changed by the user is written as typed.
+        type(boxesOf[3], QStringLiteral("2700"));
+        if (!secondLimit.isNull())
+            type(boxesOf[1], secondLimit);
+        click(save);
+        EXPECT_EQ(special(), nullptr);
+        EXPECT_EQ(standard(), nullptr);
+        EXPECT_EQ(column(id, "Kodekf").toString(), QStringLiteral("GG-9"));
+        return column(id, "MinMaxKuf").toString();
+    };
+    for (const auto& [id, category] : {std::pair{special54, 54}, std::pair{standard1, 1}}) {
+        EXPECT_EQ(saveWith(id, category, QString()), QStringLiteral("0400xx0024002700"))
+            << category;
+        // Saved again untouched, the group stays; typed, it is the user's.
+        EXPECT_EQ(saveWith(id, category, QString()), QStringLiteral("0400xx0024002700"))
+            << category;
+        EXPECT_EQ(saveWith(id, category, QStringLiteral("7")), QStringLiteral("0400000724002700"))
+            << category;
+    }
+    EXPECT_TRUE(boxes.shown.empty());
 }
 
 TEST_F(KeptConstruction, ARelativeOwnPicturePathIsReadInTheDataFolderAndStoredAsItWas) {

@@ -10,6 +10,7 @@
 #include "special/cutting_list.h"
 #include "special/hardware_list.h"
 #include "special/special_designer_window.h"
+#include "stored_construction.h"
 #include "temp_data_folder.h"
 
 #include <QApplication>
@@ -74,9 +75,7 @@ protected:
     }
 
     QVariant column(int id, const char* name) {
-        auto r = data.app().MainConnection.selectFirst(
-            QStringLiteral("SELECT %1 FROM Kufomata WHERE ID=?").arg(QLatin1String(name)), {id});
-        return r && r->has_value() ? (**r)[0] : QVariant();
+        return StoredConstructionColumn(data.app().MainConnection, id, name);
     }
     int count() {
         return data.app()
@@ -85,13 +84,7 @@ protected:
             ->at(0)
             .toInt();
     }
-    int lastId() {
-        return data.app()
-            .MainConnection.selectFirst(QStringLiteral("SELECT MAX(ID) FROM Kufomata"))
-            .value()
-            ->at(0)
-            .toInt();
-    }
+    int lastId() { return LastConstructionId(data.app().MainConnection); }
     QString bitmap(int id) {
         return data.dataPath() + QStringLiteral("/Vantrakuf/%1.BMP").arg(id, 6, 10, QChar(u'0'));
     }

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
@@ -163,7 +164,7 @@ TEST_F(VariantColumns, RowsReadAddedOrRemovedKeepTheirVariantsShades) {
 
     // A row removed, then one added as the row editor adds it.
     window->MSFlexGrid2->setCurrentCell(2, 0);
-    window->Command15_Click();
+    window->Command15->click();
     ASSERT_EQ(window->MSFlexGrid2->Rows(), 3);
     window->MSFlexGrid2->setRows(4);
     window->ShowVariantColumns();

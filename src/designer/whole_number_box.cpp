@@ -1,4 +1,4 @@
-#include "special/whole_number_box.h"
+#include "designer/whole_number_box.h"
 
 #include "designer/designer_text_filters.h"
 #include "shell/translation.h"

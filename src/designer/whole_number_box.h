@@ -1,6 +1,6 @@
 #pragma once
-// The number boxes of the special designer take only what their stored
-// field holds (a price, a quantity, pieces, an accessory value, an
+// The number boxes of the designers take only what their stored field
+// holds (a size limit, a price, a quantity, pieces, an accessory value, an
 // adjustment). Nothing a box refuses goes without a word: when a key or a
 // paste is refused, a note with what the box takes appears at once under
 // the box and stays a few seconds, so that "1,5" typed into a price cannot
