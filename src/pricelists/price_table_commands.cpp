@@ -107,6 +107,8 @@ PasteRounding RoundPastedPrices(PastedPrices& prices, int decimals) {
             const double rounded = RoundHalfAwayFromZero(*value, heading ? 0 : decimals);
             if (rounded == *value)
                 continue;
+            if (!heading && decimals < 2 && RoundHalfAwayFromZero(*value, 2) != rounded)
+                ++rounding.keptByMoreDecimals;
             if (rounding.changed++ == 0) {
                 rounding.pasted = *value;
                 rounding.rounded = rounded;
@@ -143,7 +145,9 @@ std::optional<PastedTable> PasteTableFromClipboard(QWidget* parent, int decimals
         adjust(prices);
     if (const PasteRounding rounding = RoundPastedPrices(prices, decimals); rounding.changed > 0) {
         MessageRequest rounded;
-        rounded.text = Key("StrogylopoiisiEpikolisis")
+        // More decimals cannot help headings, nor a price beyond cents.
+        rounded.text = Key(rounding.keptByMoreDecimals > 0 ? "StrogylopoiisiEpikolisis"
+                                                           : "StrogylopoiisiEpikolisisTeliki")
                            .arg(decimals)
                            .arg(rounding.changed)
                            .arg(ShortestNumberText(rounding.pasted),

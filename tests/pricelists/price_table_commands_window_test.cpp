@@ -237,6 +237,43 @@ TEST_F(PriceTableCommandsWindow, PasteWithDecimalsZeroStoresWhatItShowsOnceTheUs
     EXPECT_TRUE(form->BasicColouredPriceString.contains(QStringLiteral("0001234,56")));
 }
 
+// The advice to choose more decimals is given only where more decimals
+// would keep what the paste rounds: not at two decimals, not for headings.
+TEST_F(PriceTableCommandsWindow, ThePasteAdvisesMoreDecimalsOnlyWhereTheyWouldKeepTheValues) {
+    struct Case {
+        int decimals;
+        const char* clipboard;
+        const char* key;
+        const char* pasted;
+        const char* rounded;
+    };
+    const Case cases[] = {
+        {2, "\t1000\t1500\r\n1000\t1234,567\t300\r\n1500\t310\t320\r\n",
+         "StrogylopoiisiEpikolisisTeliki", "1234,567", "1234,57"},
+        {1, "\t1000,5\t1500\r\n1000\t100\t300\r\n1500\t310\t320\r\n",
+         "StrogylopoiisiEpikolisisTeliki", "1000,5", "1001"},
+        {1, "\t1000\t1500\r\n1000\t10,25\t300\r\n1500\t310\t320\r\n", "StrogylopoiisiEpikolisis",
+         "10,25", "10,3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.clipboard);
+        press(form->Command3);
+        form->Combo5->setCurrentIndex(c.decimals);
+        MouseClick(form->Command9, form->Command9->rect().center());
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(c.clipboard));
+        boxes.shown.clear();
+        boxes.answer(MessageAnswer::Yes);
+        press(form->Command11); // the rounding question answered by its default, No
+        ASSERT_EQ(boxes.shown.size(), 2u);
+        EXPECT_EQ(boxes.shown[1].text,
+                  Translate(QString::fromLatin1(c.key))
+                      .arg(c.decimals)
+                      .arg(1)
+                      .arg(QString::fromUtf8(c.pasted), QString::fromUtf8(c.rounded)));
+        EXPECT_EQ(form->BasicPriceString, WhiteTable);
+    }
+}
+
 TEST_F(PriceTableCommandsWindow, ARefusedPasteChangesNothing) {
     const QStringList before = Prices(*form->MSFlexGrid1);
     QGuiApplication::clipboard()->setText(
