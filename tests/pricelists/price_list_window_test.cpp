@@ -10,7 +10,6 @@
 #include "shell/twips.h"
 #include "special/special_designer_window.h"
 
-#include "support/price_list_road.h"
 #include "support/price_list_window_fixture.h"
 
 #include <QApplication>
@@ -98,7 +97,7 @@ TEST(PriceListRoad, FromTheCatalogueThroughTheDesignerATableIsGeneratedSavedAndS
     MDIForm1 window;
     ShowMainWindow(window);
     Form3& catalogue = *window.Catalogue;
-    const PriceListRoad road = OpenPriceListFromCatalogue(window, 1);
+    const auto road = ClickToPriceList<Form5>(window, 1);
     Form1* designer = road.designer;
     ASSERT_NE(designer, nullptr);
     QPointer<Form5> priceList = road.priceList;
@@ -481,7 +480,7 @@ TEST(PriceListRoad, AnInsectScreenListShowsItsCombinedTabByItsPictureAndOpensOnI
     const auto column = [&](const char* name) { return StoredConstructionColumn(data, Id, name); };
     MDIForm1 window;
     ShowMainWindow(window);
-    const PriceListRoad road = OpenPriceListFromCatalogue(window, 14);
+    const auto road = ClickToPriceList<Form5>(window, 14);
     ASSERT_NE(road.designer, nullptr);
     QPointer<Form5> priceList = road.priceList;
     ASSERT_NE(priceList, nullptr);

@@ -13,7 +13,6 @@
 #include "shell/translation.h"
 #include "shell/twips.h"
 
-#include "support/price_list_road.h"
 #include "support/price_list_window_fixture.h"
 #include "support/xlsx_reader.h"
 
@@ -322,7 +321,7 @@ TEST(PriceTableCommandsRoad, FromTheCatalogueATableIsExportedWithThePictureAndOp
     window.resize(TwipsToPixels(19000), TwipsToPixels(12000));
     window.show();
     QApplication::processEvents();
-    Form5* priceList = OpenPriceListFromCatalogue(window, 1).priceList;
+    Form5* priceList = ClickToPriceList<Form5>(window, 1).priceList;
     ASSERT_NE(priceList, nullptr);
 
     PressButton(priceList->Command4);

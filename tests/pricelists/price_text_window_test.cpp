@@ -10,7 +10,6 @@
 #include "shell/translation.h"
 #include "shell/twips.h"
 
-#include "support/price_list_road.h"
 #include "support/price_list_window_fixture.h"
 
 #include <QApplication>
@@ -42,7 +41,7 @@ TEST(PriceTextRoad, ADamagedStoredTableIsRefusedWithAMessageAndKeptAsStored) {
         {Id, damaged, SmallStoredTable}));
     MDIForm1 window;
     ShowMainWindow(window);
-    const PriceListRoad road = OpenPriceListFromCatalogue(window, 1);
+    const auto road = ClickToPriceList<Form5>(window, 1);
     ASSERT_NE(road.priceList, nullptr);
     Form5& priceList = *road.priceList;
 

@@ -10,6 +10,7 @@
 #include "shell/twips.h"
 
 #include "support/fake_message_boxes.h"
+#include "support/price_list_window_fixture.h"
 #include "support/synthetic_input.h"
 #include "support/temp_data_folder.h"
 
@@ -44,19 +45,8 @@ protected:
     // The roller list as a user reaches it: the roller-shutter category, the
     // construction's cell, its designer and the designer's price-list button.
     Form6* openFromCatalogue() {
-        window.resize(TwipsToPixels(19000), TwipsToPixels(12000));
-        window.show();
-        settle();
-        Form3& catalogue = *window.Catalogue;
-        catalogue.Option1_Click(12);
-        catalogue.MSFlexGrid1->setCurrentCell(0, 0);
-        catalogue.MSFlexGrid1_Click();
-        catalogue.MSFlexGrid1_DblClick();
-        Form1* designer = window.MdiArea->findChild<Form1*>();
-        if (!designer)
-            return nullptr;
-        MouseClick(designer->Command12, designer->Command12->rect().center());
-        return window.MdiArea->findChild<Form6*>();
+        ShowMainWindow(window);
+        return ClickToPriceList<Form6>(window, 12).priceList;
     }
     QVariant stored(const QString& sql) {
         auto row = data.app().MainConnection.selectFirst(sql);

@@ -4,7 +4,10 @@
 // window at a workshop's size, and a price list opened on a stored window
 // construction with its two main tables.
 
+#include "catalogue/catalogue_window.h"
 #include "controls/flex_grid.h"
+#include "controls/xp_button.h"
+#include "designer/standard_designer_window.h"
 #include "pricelists/price_list_window.h"
 #include "shell/main_window.h"
 #include "shell/twips.h"
@@ -16,9 +19,12 @@
 #include "temp_data_folder.h"
 
 #include <QApplication>
+#include <QMdiArea>
+#include <QPushButton>
 #include <QStringList>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QVariant>
 #include <gtest/gtest.h>
 
@@ -78,6 +84,38 @@ inline void ShowMainWindow(MDIForm1& window) {
     window.resize(TwipsToPixels(19000), TwipsToPixels(12000));
     window.show();
     QApplication::processEvents();
+}
+
+// The designer and the price list of the first construction of a category,
+// reached by the user's clicks: the catalogue's category button, a double
+// click on the construction's picture, the designer's price-list button. A
+// member is null when its window did not open.
+template <typename PriceList> struct ClickedRoad {
+    Form1* designer = nullptr;
+    PriceList* priceList = nullptr;
+};
+
+template <typename PriceList>
+ClickedRoad<PriceList> ClickToPriceList(MDIForm1& window, int category) {
+    ClickedRoad<PriceList> road;
+    Form3& catalogue = *window.Catalogue;
+    PressButton(catalogue.Option1[static_cast<size_t>(category)]);
+    QTableWidget* grid = catalogue.MSFlexGrid1;
+    const QTableWidgetItem* first = grid->item(0, 0);
+    if (!first)
+        return road;
+    QWidget* cells = grid->viewport();
+    const QPoint at = grid->visualItemRect(first).center();
+    MouseClick(cells, at);
+    SendMouse(cells, QEvent::MouseButtonPress, at, Qt::LeftButton);
+    SendMouse(cells, QEvent::MouseButtonDblClick, at, Qt::LeftButton);
+    SendMouse(cells, QEvent::MouseButtonRelease, at, Qt::LeftButton);
+    road.designer = window.MdiArea->findChild<Form1*>();
+    if (!road.designer)
+        return road;
+    PressButton(road.designer->Command12);
+    road.priceList = window.MdiArea->findChild<PriceList*>();
+    return road;
 }
 
 // The price list of a window construction (category 3) stored with the
