@@ -469,6 +469,33 @@ TEST_F(PriceListWindow, ARuleThatCannotBeKeptHoldsItsSeriesOnShow) {
     delete form;
 }
 
+// The main window starts at its smallest size; an insect screen's price
+// list, the widest, shows whole in it, its commands and picture included.
+TEST(PriceListRoad, AnInsectScreenListShowsWholeInTheMainWindowAtItsFirstSize) {
+    TempDataFolder data;
+    FakeMessageBoxes boxes;
+    ASSERT_TRUE(data.app().MainConnection.execute(
+        QStringLiteral("insert into Kufomata (ID, Katigoria, Perigrafi, Korbel, fores, TimoBASIC, "
+                       "NumGen1, NumGen2, NumGen3) values (12, 14, 'Screen', "
+                       "'******00:01,01=08X08', '0', ?, NULL, 7, 9)"),
+        {SmallStoredTable}));
+    MDIForm1 window;
+    window.show();
+    QApplication::processEvents();
+    ASSERT_EQ(window.size(), window.minimumSize());
+    const auto road = ClickToPriceList<Form5>(window, 14);
+    ASSERT_NE(road.priceList, nullptr);
+    QApplication::processEvents();
+    Form5& priceList = *road.priceList;
+    ASSERT_TRUE(priceList.Frame8->isVisible());
+    QWidget* area = window.MdiArea->viewport();
+    for (QWidget* shown : std::initializer_list<QWidget*>{priceList.Command7, priceList.Image1,
+                                                          priceList.Text9[1]}) {
+        const QRect where(shown->mapTo(area, QPoint(0, 0)), shown->size());
+        EXPECT_TRUE(area->rect().contains(where)) << shown->metaObject()->className();
+    }
+}
+
 TEST(PriceListRoad, AnInsectScreenListShowsItsCombinedTabByItsPictureAndOpensOnIt) {
     TempDataFolder data;
     FakeMessageBoxes boxes;
@@ -495,8 +522,9 @@ TEST(PriceListRoad, AnInsectScreenListShowsItsCombinedTabByItsPictureAndOpensOnI
     EXPECT_TRUE(column("NumGen1").isNull());
     EXPECT_EQ(column("NumGen2").toDouble(), 12.5);
 
-    // The picture stands outside the tab it shows.
-    EXPECT_FALSE(priceList->SSTab1->isAncestorOf(priceList->Image1));
+    // The picture stands outside the tab it shows, on no page of the tabs.
+    for (int page = 0; page < priceList->SSTab1->count(); ++page)
+        EXPECT_FALSE(priceList->SSTab1->widget(page)->isAncestorOf(priceList->Image1)) << page;
     EXPECT_FALSE(priceList->Image1->pixmap().isNull());
     DoubleClickWhereShown(priceList, priceList->Image1);
     ASSERT_TRUE(priceList->SSTab1->isTabVisible(2));
