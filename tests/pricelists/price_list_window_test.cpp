@@ -151,6 +151,7 @@ TEST_F(PriceListWindow, AConstructionNotStoredYetOpensReadOnlyAndStoresNothing) 
     EXPECT_EQ(form->MSFlexGrid1->Rows(), 2);
     EXPECT_FALSE(form->Command12->isEnabled());
 
+    // Switched off, and refusing even when reached.
     form->Command12_Click();
     form->SSTab1->setCurrentIndex(1);
     form->Option1[1]->setChecked(true);
@@ -177,7 +178,7 @@ TEST_F(PriceListWindow, InsectScreensAloneShowAndStoreDiscountAndProfit) {
         EXPECT_TRUE(form->SSTab1->isTabVisible(2));
         form->Text9[0]->setText(QStringLiteral("12,5"));
         form->Text9[1]->setText(QStringLiteral("30"));
-        form->Command12_Click();
+        PressButton(form->Command12);
         delete form;
     }
     EXPECT_EQ(column("NumGen2").toDouble(), 12.5);
@@ -190,7 +191,7 @@ TEST_F(PriceListWindow, InsectScreensAloneShowAndStoreDiscountAndProfit) {
     EXPECT_TRUE(form->Frame8->isHidden());
     EXPECT_TRUE(form->SSTab1->isTabVisible(2));
     form->Text9[0]->setText(QStringLiteral("50"));
-    form->Command12_Click();
+    PressButton(form->Command12);
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_EQ(column("NumGen2").toDouble(), 7);
     EXPECT_EQ(column("NumGen3").toDouble(), 9);
@@ -206,7 +207,7 @@ TEST_F(PriceListWindow, ReturningWithoutSavingLeavesTheRowAsItWas) {
     form->Text7->setText(QStringLiteral("99"));
     form->SSTab1->setCurrentIndex(1);
     form->Text4->setText(QStringLiteral("40"));
-    form->Command7_Click();
+    PressButton(form->Command7);
     settle();
     EXPECT_TRUE(form.isNull());
     EXPECT_TRUE(designer.isEnabled());
@@ -227,14 +228,14 @@ TEST_F(PriceListWindow, ABoxWithoutANumberIsRefusedAndNothingIsWritten) {
         const QString was = box->text();
         box->setText(QString::fromLatin1(text));
         boxes.shown.clear();
-        form->Command12_Click();
+        PressButton(form->Command12);
         ASSERT_EQ(boxes.shown.size(), 1u);
         EXPECT_EQ(storedRow(), before);
         box->setText(was);
     }
     form->Text4->setText(QStringLiteral("10000000"));
     boxes.shown.clear();
-    form->Command12_Click();
+    PressButton(form->Command12);
     EXPECT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(storedRow(), before);
     delete form;
@@ -262,7 +263,7 @@ TEST_F(PriceListWindow, AnEditedRuleSurvivesASeriesOrCompanySwitchAndIsSaved) {
     form->Combo2->setCurrentIndex(1);
     EXPECT_EQ(form->Combo3->currentIndex(), 1);
 
-    form->Command12_Click();
+    PressButton(form->Command12);
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_EQ(column("AlloiTimos").toString().toStdString(), "^010100000000002500~"
                                                              "^010200008000000001~"
@@ -339,7 +340,7 @@ TEST_F(PriceListWindow, TheSpecialDesignerUsesTheMainTabAloneAndKeepsItsOtherPri
     EXPECT_FALSE(form->SSTab1->isTabEnabled(2));
     EXPECT_EQ(form->MSFlexGrid1->TextMatrix(1, 2), QStringLiteral("110"));
     generate(*form, {"1000", "1100", "1000", "1100", "1", "2", "3", "4"});
-    form->Command12_Click();
+    PressButton(form->Command12);
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_EQ(column("AlloiTimos").toString(), otherPrices);
     EXPECT_TRUE(column("TimoBASIC").toString().contains(QStringLiteral("0000004,00^")));
@@ -359,7 +360,7 @@ TEST_F(PriceListWindow, ACombinedPriceListOpensOnItsTabWithTheOthersOff) {
     EXPECT_TRUE(form->SSTab1->isTabEnabled(1));
     EXPECT_TRUE(form->Frame5->isHidden());
     EXPECT_EQ(form->SSTab1->currentIndex(), 2);
-    form->Command12_Click();
+    PressButton(form->Command12);
     EXPECT_EQ(column("Syndiastikos").toInt(), 0);
     EXPECT_EQ(mailbox.keepSelectionFlag, 0);
     delete form;
@@ -368,26 +369,26 @@ TEST_F(PriceListWindow, ACombinedPriceListOpensOnItsTabWithTheOthersOff) {
 TEST_F(PriceListWindow, TheGeneratorReadsTheTableOnViewAndDeletingLeavesTheZeroTable) {
     insertRow(3);
     auto form = open(QStringLiteral("3"));
-    form->Command3_Click();
+    PressButton(form->Command3);
     const std::array<const char*, 8> fromTable = {"1000", "1100", "1000", "1100",
                                                   "100",  "110",  "120",  "130"};
     for (size_t i = 0; i < fromTable.size(); ++i)
         EXPECT_EQ(form->Text5[i]->text(), QString::fromLatin1(fromTable[i]));
-    form->Command9->click();
+    PressButton(form->Command9);
     EXPECT_TRUE(form->Frame4->isHidden());
 
     // The coloured table is empty: eight zeros.
     form->Option2[1]->setChecked(true);
     EXPECT_TRUE(form->MSFlexGrid1->isHidden());
-    form->Command3_Click();
+    PressButton(form->Command3);
     EXPECT_EQ(form->Text5[7]->text(), QStringLiteral("0"));
-    form->Command9->click();
+    PressButton(form->Command9);
 
     form->Option2[0]->setChecked(true);
     boxes.answer(MessageAnswer::No);
-    form->Command5_Click();
+    PressButton(form->Command5);
     EXPECT_EQ(form->MSFlexGrid1->Rows(), 3);
-    form->Command5_Click();
+    PressButton(form->Command5);
     EXPECT_EQ(TableFromGrid(*form->MSFlexGrid1), (PriceTable{{"", "0"}, {"0", "0"}}));
     EXPECT_EQ(form->BasicPriceString, QStringLiteral("00000000000000000,00^0000000,000000000,00^"));
     EXPECT_EQ(form->BasicColouredPriceString, QString());
@@ -409,7 +410,7 @@ TEST_F(PriceListWindow, EnterMovesThroughTheGeneratorBoxesInARing) {
     insertRow(3);
     auto form = open(QStringLiteral("3"));
     form->activateWindow();
-    form->Command3_Click();
+    PressButton(form->Command3);
     form->Text5[7]->setFocus();
     KeyClick(form->Text5[7], Qt::Key_Return);
     EXPECT_EQ(form->focusWidget(), form->Text5[0]);
@@ -439,7 +440,7 @@ TEST_F(PriceListWindow, TheSpecialDesignersButtonOpensItsConstructionAndIsSwitch
     EXPECT_EQ(form->PriceConstructionId, Id);
     EXPECT_FALSE(form->SSTab1->isTabEnabled(1));
     form->Text7->setText(QStringLiteral("2"));
-    form->Command12_Click();
+    PressButton(form->Command12);
     EXPECT_EQ(special->Text9[0]->text(), QStringLiteral("2"));
     form->close();
     settle();

@@ -94,13 +94,13 @@ TEST_F(PriceTableCommandsWindow, ChangedPricesAreShownCopiedAndExportedButNotSav
     EXPECT_TRUE(form->UnstoredChangeLabel->isVisible()) << "still not stored after the save";
 
     // The coloured table shows its stored prices; the white one its changed.
-    form->Option2[1]->click();
+    TickBox(form->Option2[1]);
     EXPECT_TRUE(form->UnstoredChangeLabel->isHidden());
-    form->Option2[0]->click();
+    TickBox(form->Option2[0]);
     EXPECT_TRUE(form->UnstoredChangeLabel->isVisible());
     // A table generated in its place is what a save stores.
-    form->Command3_Click();
-    form->Command8->click();
+    PressButton(form->Command3);
+    PressButton(form->Command8);
     EXPECT_TRUE(form->UnstoredChangeLabel->isHidden());
 }
 
@@ -117,7 +117,7 @@ TEST_F(PriceTableCommandsWindow, ARefusedChangeLeavesTheGridAndThePanel) {
 }
 
 TEST_F(PriceTableCommandsWindow, PasteWithDecimalsZeroStoresWhatItShowsOnceTheUserAgrees) {
-    form->Option2[1]->click();
+    TickBox(form->Option2[1]);
     const QString pastedTable =
         QStringLiteral("\t1000\t1500\t2000\r\n1000\t1234.56\t300\t12,345,678\r\n"
                        "1500\t310\t320,4\t330\r\n");
@@ -295,12 +295,12 @@ TEST_F(PriceTableCommandsWindow, TheTableCommandsAreOffWhereNoTableIsOnView) {
     EXPECT_EQ(extraTables(), 0);
 
     // Its own price list does, and so does the main tab.
-    form->Option1[1]->click();
+    TickBox(form->Option1[1]);
     EXPECT_EQ(enabled(), allOn);
     PressButton(form->Command11);
     EXPECT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(extraTables(), 1);
-    form->Option1[0]->click();
+    TickBox(form->Option1[0]);
     EXPECT_EQ(enabled(), allOff);
     ShowTab(form->SSTab1, 0);
     EXPECT_EQ(enabled(), allOn);
