@@ -470,16 +470,22 @@ TEST_F(PriceListWindow, ARuleThatCannotBeKeptHoldsItsSeriesOnShow) {
     delete form;
 }
 
-// The main window starts at its smallest size; an insect screen's price
-// list, the widest, shows whole in it, its commands and picture included.
-TEST(PriceListRoad, AnInsectScreenListShowsWholeInTheMainWindowAtItsFirstSize) {
-    TempDataFolder data;
-    FakeMessageBoxes boxes;
+// An insect screen with a main table, a discount and a profit, and no
+// added value ever stored.
+void insertInsectScreen(TempDataFolder& data) {
     ASSERT_TRUE(data.app().MainConnection.execute(
         QStringLiteral("insert into Kufomata (ID, Katigoria, Perigrafi, Korbel, fores, TimoBASIC, "
                        "NumGen1, NumGen2, NumGen3) values (12, 14, 'Screen', "
                        "'******00:01,01=08X08', '0', ?, NULL, 7, 9)"),
         {SmallStoredTable}));
+}
+
+// The main window starts at its smallest size; an insect screen's price
+// list, the widest, shows whole in it, its commands and picture included.
+TEST(PriceListRoad, AnInsectScreenListShowsWholeInTheMainWindowAtItsFirstSize) {
+    TempDataFolder data;
+    FakeMessageBoxes boxes;
+    insertInsectScreen(data);
     MDIForm1 window;
     window.show();
     QApplication::processEvents();
@@ -500,11 +506,7 @@ TEST(PriceListRoad, AnInsectScreenListShowsWholeInTheMainWindowAtItsFirstSize) {
 TEST(PriceListRoad, AnInsectScreenListShowsItsCombinedTabByItsPictureAndOpensOnIt) {
     TempDataFolder data;
     FakeMessageBoxes boxes;
-    ASSERT_TRUE(data.app().MainConnection.execute(
-        QStringLiteral("insert into Kufomata (ID, Katigoria, Perigrafi, Korbel, fores, TimoBASIC, "
-                       "NumGen1, NumGen2, NumGen3) values (12, 14, 'Screen', "
-                       "'******00:01,01=08X08', '0', ?, NULL, 7, 9)"),
-        {SmallStoredTable}));
+    insertInsectScreen(data);
     const auto column = [&](const char* name) { return StoredConstructionColumn(data, Id, name); };
     MDIForm1 window;
     ShowMainWindow(window);
