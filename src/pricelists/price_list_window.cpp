@@ -104,15 +104,20 @@ void Form5::buildControls() {
     keepPlace.setRetainSizeWhenHidden(true);
     UnstoredChangeLabel->setSizePolicy(keepPlace);
     UnstoredChangeLabel->hide();
-    layout->addWidget(UnstoredChangeLabel);
-
-    auto* bottom = new QHBoxLayout;
+    // The picture stands under the tabs beside the note rather than in the
+    // row of commands, which it would make wider than the main window
+    // leaves at its first size.
     Image1 = new QLabel(this);
     Image1->setFixedSize(TwipsToPixels(600), TwipsToPixels(600));
     Image1->setScaledContents(true);
     Image1->setFrameShape(QFrame::Box);
     Image1->installEventFilter(this);
-    bottom->addWidget(Image1);
+    auto* underTabs = new QHBoxLayout;
+    underTabs->addWidget(Image1);
+    underTabs->addWidget(UnstoredChangeLabel, 1);
+    layout->addLayout(underTabs);
+
+    auto* bottom = new QHBoxLayout;
     Frame8 = new QGroupBox(this);
     auto* screen = new QHBoxLayout(Frame8);
     for (size_t i = 0; i < Text9.size(); ++i) {

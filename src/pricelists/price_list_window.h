@@ -115,7 +115,7 @@ public:
     QGroupBox* Frame8 = nullptr;
     std::array<QLineEdit*, 2> Text9{};
     QLabel* Label2 = nullptr;
-    // Stands beside the tabs, so that it can show the combined tab that the
+    // Stands outside the tabs, so that it can show the combined tab that the
     // insect screens' price list hides.
     QLabel* Image1 = nullptr;
     // Says, while prices changed by "%" or "+" are on view, that a save

@@ -38,6 +38,17 @@ void Warn(QWidget* parent, const QString& text) {
     ShowMessage(parent, request);
 }
 
+// A warning question with Yes and No; true for Yes.
+bool AskYes(QWidget* parent, const QString& text, MessageAnswer defaultButton) {
+    MessageRequest question;
+    question.text = text;
+    question.title = Key("Prosoxi");
+    question.icon = MessageIcon::Exclamation;
+    question.buttons = MessageButtons::YesNo;
+    question.defaultButton = defaultButton;
+    return ShowMessage(parent, question) == MessageAnswer::Yes;
+}
+
 // Shown on the main window's status line, for a minute; false outside a
 // main window.
 bool ShowOnStatusLine(QWidget* from, const QString& text) {
@@ -107,6 +118,8 @@ PasteRounding RoundPastedPrices(PastedPrices& prices, int decimals) {
             const double rounded = RoundHalfAwayFromZero(*value, heading ? 0 : decimals);
             if (rounded == *value)
                 continue;
+            if (!heading && decimals < 2 && RoundHalfAwayFromZero(*value, 2) != rounded)
+                ++rounding.keptByMoreDecimals;
             if (rounding.changed++ == 0) {
                 rounding.pasted = *value;
                 rounding.rounded = rounded;
@@ -124,13 +137,7 @@ std::optional<PastedTable> PasteTableFromClipboard(QWidget* parent, int decimals
     if (text.trimmed().size() < MinPastedTextLength)
         return std::nullopt;
 
-    MessageRequest question;
-    question.text = Key("Epikolisi timokatalogou apo tin mnimi");
-    question.title = Key("Prosoxi");
-    question.icon = MessageIcon::Exclamation;
-    question.buttons = MessageButtons::YesNo;
-    question.defaultButton = MessageAnswer::No;
-    if (ShowMessage(parent, question) != MessageAnswer::Yes)
+    if (!AskYes(parent, Key("Epikolisi timokatalogou apo tin mnimi"), MessageAnswer::No))
         return std::nullopt;
 
     auto read = ReadPastedTable(text);
@@ -142,18 +149,16 @@ std::optional<PastedTable> PasteTableFromClipboard(QWidget* parent, int decimals
     if (adjust)
         adjust(prices);
     if (const PasteRounding rounding = RoundPastedPrices(prices, decimals); rounding.changed > 0) {
-        MessageRequest rounded;
-        rounded.text = Key("StrogylopoiisiEpikolisis")
-                           .arg(decimals)
-                           .arg(rounding.changed)
-                           .arg(ShortestNumberText(rounding.pasted),
-                                FormatPattern(rounding.rounded,
-                                              DecimalsPattern(rounding.heading ? 0 : decimals)));
-        rounded.title = Key("Prosoxi");
-        rounded.icon = MessageIcon::Exclamation;
-        rounded.buttons = MessageButtons::YesNo;
-        rounded.defaultButton = MessageAnswer::No;
-        if (ShowMessage(parent, rounded) != MessageAnswer::Yes)
+        // More decimals cannot help headings, nor a price beyond cents.
+        const QString question =
+            Key(rounding.keptByMoreDecimals > 0 ? "StrogylopoiisiEpikolisis"
+                                                : "StrogylopoiisiEpikolisisTeliki")
+                .arg(decimals)
+                .arg(rounding.changed)
+                .arg(ShortestNumberText(rounding.pasted),
+                     FormatPattern(rounding.rounded,
+                                   DecimalsPattern(rounding.heading ? 0 : decimals)));
+        if (!AskYes(parent, question, MessageAnswer::No))
             return std::nullopt;
     }
     return PastedTable{PastedDisplayTable(prices, decimals), PastedPriceGridString(prices)};
@@ -182,13 +187,8 @@ bool ExportPriceListToExcel(QWidget* parent, const PriceTable& table, const QStr
     }
     const QString path = PriceWorkbookPath(App().DataPath, fileName);
     if (QFileInfo::exists(path)) {
-        MessageRequest replace;
-        replace.text = Key("To arxeio yparxei idi. Antikatastasi;") + u'\n' + path;
-        replace.title = Key("Prosoxi");
-        replace.icon = MessageIcon::Exclamation;
-        replace.buttons = MessageButtons::YesNo;
-        replace.defaultButton = MessageAnswer::Yes;
-        if (ShowMessage(parent, replace) != MessageAnswer::Yes)
+        if (!AskYes(parent, Key("To arxeio yparxei idi. Antikatastasi;") + u'\n' + path,
+                    MessageAnswer::Yes))
             return false;
     }
 

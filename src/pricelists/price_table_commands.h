@@ -22,6 +22,9 @@ struct PastedTable {
 // values, and the first of them, read row by row.
 struct PasteRounding {
     int changed = 0;
+    // Of those, prices that more decimals than the chosen would keep;
+    // headings are whole millimetres whatever the decimals.
+    int keptByMoreDecimals = 0;
     double pasted = 0;
     double rounded = 0;
     bool heading = false;
@@ -36,7 +39,8 @@ PasteRounding RoundPastedPrices(PastedPrices& prices, int decimals);
 // comes back for a short or empty clipboard, a No, or a table that cannot be
 // stored, which is explained first. When the chosen decimals round pasted
 // values, the user is told before anything changes and may refuse (No is
-// the default) to choose more decimals.
+// the default), and is advised to choose more decimals where that would
+// keep them.
 // A window with a rule of its own for what was pasted (the roller shutters'
 // centimetres) applies it to the values before they are shown or stored.
 std::optional<PastedTable> PasteTableFromClipboard(QWidget* parent, int decimals,

@@ -5,7 +5,7 @@
 #include "shell/twips.h"
 #include "support/fake_document_opener.h"
 #include "support/fake_message_boxes.h"
-#include "support/price_list_road.h"
+#include "support/price_list_window_fixture.h"
 #include "support/temp_data_folder.h"
 #include "xlsx_reader.h"
 
@@ -354,7 +354,7 @@ protected:
         window.resize(TwipsToPixels(19000), TwipsToPixels(12000));
         window.show();
         QApplication::processEvents();
-        priceList = OpenPriceListFromCatalogue(window, 1).priceList;
+        priceList = ClickToPriceList<Form5>(window, 1).priceList;
         ASSERT_NE(priceList, nullptr);
     }
 
@@ -421,7 +421,7 @@ TEST(ExportFromTheRollerPriceList, TheStatusLineSaysWhereTheWorkbookIsAndThatItD
     window.show();
     QApplication::processEvents();
     // The roller shutters' designer opens their own price list.
-    ASSERT_NE(OpenPriceListFromCatalogue(window, 12).designer, nullptr);
+    ASSERT_NE(ClickToPriceList<Form5>(window, 12).designer, nullptr);
     Form6* rollers = window.MdiArea->findChild<Form6*>();
     ASSERT_NE(rollers, nullptr);
 

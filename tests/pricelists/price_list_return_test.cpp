@@ -2,7 +2,7 @@
 // front of the catalogue, however the price list goes.
 
 #include "support/fake_message_boxes.h"
-#include "support/price_list_road.h"
+#include "support/price_list_window_fixture.h"
 #include "support/synthetic_input.h"
 #include "support/temp_data_folder.h"
 
@@ -45,7 +45,7 @@ TEST(PriceListReturn, TheDesignerThatOpenedItIsInFrontAndSwitchedOn) {
          [](Form5& priceList) { qobject_cast<QMdiSubWindow*>(priceList.parentWidget())->close(); }},
     };
     for (const ReturnWay& way : ways) {
-        const PriceListRoad road = OpenPriceListFromCatalogue(window, 1);
+        const auto road = ClickToPriceList<Form5>(window, 1);
         ASSERT_NE(road.designer, nullptr) << way.name;
         ASSERT_NE(road.priceList, nullptr) << way.name;
         settle();

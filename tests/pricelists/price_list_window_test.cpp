@@ -10,11 +10,7 @@
 #include "shell/twips.h"
 #include "special/special_designer_window.h"
 
-#include "support/fake_catalogue_mailbox.h"
-#include "support/fake_message_boxes.h"
-#include "support/price_list_road.h"
-#include "support/synthetic_input.h"
-#include "support/temp_data_folder.h"
+#include "support/price_list_window_fixture.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -34,49 +30,20 @@
 namespace {
 constexpr int Id = 12;
 
-// Widths 1000 and 1100, heights 1000 and 1100.
-const QString StoredTable = QStringLiteral("00000000000001000,000001100,00^"
-                                           "0001000,000000100,000000110,00^"
-                                           "0001100,000000120,000000130,00^");
-
 void settle() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QApplication::processEvents();
 }
 
-void press(XPButton* button) {
-    MouseClick(button, button->rect().center());
-}
-
-// A double click on the widget that stands at the widget's centre, as the
-// pointer finds it there.
-void doubleClick(QWidget* window, QWidget* widget) {
-    const QPoint centre = widget->rect().center();
-    QWidget* under = window->childAt(widget->mapTo(window, centre));
-    ASSERT_EQ(under, widget) << "the widget is covered or not shown";
-    SendMouse(under, QEvent::MouseButtonPress, centre, Qt::LeftButton);
-    SendMouse(under, QEvent::MouseButtonRelease, centre, Qt::LeftButton);
-    SendMouse(under, QEvent::MouseButtonDblClick, centre, Qt::LeftButton);
-    SendMouse(under, QEvent::MouseButtonRelease, centre, Qt::LeftButton);
-}
-
-void showTab(QTabWidget* tabs, int index) {
-    QTabBar* bar = tabs->tabBar();
-    MouseClick(bar, bar->tabRect(index).center());
-}
-
-// On the box, beside its caption.
-void tick(QWidget* box) {
-    MouseClick(box, QPoint(TwipsToPixels(100), box->height() / 2));
-}
-
 // Fills the generator's boxes and computes.
 void generate(Form5& form, std::array<const char*, 8> figures, int decimals = 0) {
-    form.Command3_Click();
-    for (size_t i = 0; i < figures.size(); ++i)
-        form.Text5[i]->setText(QString::fromLatin1(figures[i]));
+    PressButton(form.Command3);
+    for (size_t i = 0; i < figures.size(); ++i) {
+        form.Text5[i]->clear();
+        KeyClicks(form.Text5[i], QString::fromLatin1(figures[i]));
+    }
     form.Combo5->setCurrentIndex(decimals);
-    form.Command8->click();
+    PressButton(form.Command8);
 }
 
 class PriceListWindow : public ::testing::Test {
@@ -87,7 +54,7 @@ protected:
                            "TimoBASIC, TimoBASIC2, AlloiTimos, Syndiastikos, NumGen1, NumGen2, "
                            "NumGen3) values (?, ?, 'Window', '******00:01,01=08X08', '0', ?, '', "
                            "?, ?, 1.5, 7, 9)"),
-            {Id, category, StoredTable, rules, combined}));
+            {Id, category, SmallStoredTable, rules, combined}));
     }
 
     Row storedRow() {
@@ -97,12 +64,7 @@ protected:
         return row.ok() && row->has_value() ? **row : Row{};
     }
 
-    QVariant column(const char* name) {
-        auto row = data.app().MainConnection.selectFirst(
-            QStringLiteral("select %1 from Kufomata where ID=?").arg(QString::fromLatin1(name)),
-            {Id});
-        return row.ok() && row->has_value() ? (**row)[0] : QVariant();
-    }
+    QVariant column(const char* name) { return StoredConstructionColumn(data, Id, name); }
 
     QPointer<Form5> open(const QString& category, std::optional<int> id = Id,
                          bool special = false) {
@@ -133,11 +95,9 @@ TEST(PriceListRoad, FromTheCatalogueThroughTheDesignerATableIsGeneratedSavedAndS
         QStringLiteral("insert into Kufomata (ID, Katigoria, Perigrafi, Korbel, fores, NumGen1) "
                        "values (12, 1, 'Window', '******00:01,01=08X08', '0', 3)")));
     MDIForm1 window;
-    window.resize(TwipsToPixels(19000), TwipsToPixels(12000));
-    window.show();
-    QApplication::processEvents();
+    ShowMainWindow(window);
     Form3& catalogue = *window.Catalogue;
-    const PriceListRoad road = OpenPriceListFromCatalogue(window, 1);
+    const auto road = ClickToPriceList<Form5>(window, 1);
     Form1* designer = road.designer;
     ASSERT_NE(designer, nullptr);
     QPointer<Form5> priceList = road.priceList;
@@ -152,11 +112,11 @@ TEST(PriceListRoad, FromTheCatalogueThroughTheDesignerATableIsGeneratedSavedAndS
     EXPECT_TRUE(priceList->Frame4->isHidden());
     EXPECT_EQ(priceList->MSFlexGrid1->TextMatrix(2, 2), QStringLiteral("130,5"));
     priceList->Text7->setText(QStringLiteral("4,5"));
-    press(priceList->Command12);
+    PressButton(priceList->Command12);
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_EQ(designer->Text9[0]->text(), QStringLiteral("4,5"));
     const qsizetype framesWithPriceList = window.MdiArea->subWindowList().size();
-    press(priceList->Command7);
+    PressButton(priceList->Command7);
     settle();
     EXPECT_TRUE(priceList.isNull());
     EXPECT_TRUE(designer->isEnabled());
@@ -169,7 +129,7 @@ TEST(PriceListRoad, FromTheCatalogueThroughTheDesignerATableIsGeneratedSavedAndS
                                                       "0001000,000000100,000000110,00^"
                                                       "0001100,000000120,000000130,50^");
 
-    press(designer->Command12);
+    PressButton(designer->Command12);
     priceList = priceListIn(window.MdiArea);
     ASSERT_NE(priceList, nullptr);
     EXPECT_EQ(priceList->MSFlexGrid1->TextMatrix(2, 2), QStringLiteral("130,5"));
@@ -191,6 +151,7 @@ TEST_F(PriceListWindow, AConstructionNotStoredYetOpensReadOnlyAndStoresNothing) 
     EXPECT_EQ(form->MSFlexGrid1->Rows(), 2);
     EXPECT_FALSE(form->Command12->isEnabled());
 
+    // Switched off, and refusing even when reached.
     form->Command12_Click();
     form->SSTab1->setCurrentIndex(1);
     form->Option1[1]->setChecked(true);
@@ -213,11 +174,11 @@ TEST_F(PriceListWindow, InsectScreensAloneShowAndStoreDiscountAndProfit) {
         EXPECT_EQ(form->Text9[1]->text(), QStringLiteral("9"));
         EXPECT_EQ(form->SupplierTable, QStringLiteral("ETAIRIES_SITES"));
         EXPECT_EQ(form->Combo1->currentText(), QStringLiteral("Example Insect Screens Co."));
-        doubleClick(form, form->Image1);
+        DoubleClickWhereShown(form, form->Image1);
         EXPECT_TRUE(form->SSTab1->isTabVisible(2));
         form->Text9[0]->setText(QStringLiteral("12,5"));
         form->Text9[1]->setText(QStringLiteral("30"));
-        form->Command12_Click();
+        PressButton(form->Command12);
         delete form;
     }
     EXPECT_EQ(column("NumGen2").toDouble(), 12.5);
@@ -230,7 +191,7 @@ TEST_F(PriceListWindow, InsectScreensAloneShowAndStoreDiscountAndProfit) {
     EXPECT_TRUE(form->Frame8->isHidden());
     EXPECT_TRUE(form->SSTab1->isTabVisible(2));
     form->Text9[0]->setText(QStringLiteral("50"));
-    form->Command12_Click();
+    PressButton(form->Command12);
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_EQ(column("NumGen2").toDouble(), 7);
     EXPECT_EQ(column("NumGen3").toDouble(), 9);
@@ -246,7 +207,7 @@ TEST_F(PriceListWindow, ReturningWithoutSavingLeavesTheRowAsItWas) {
     form->Text7->setText(QStringLiteral("99"));
     form->SSTab1->setCurrentIndex(1);
     form->Text4->setText(QStringLiteral("40"));
-    form->Command7_Click();
+    PressButton(form->Command7);
     settle();
     EXPECT_TRUE(form.isNull());
     EXPECT_TRUE(designer.isEnabled());
@@ -259,22 +220,22 @@ TEST_F(PriceListWindow, ABoxWithoutANumberIsRefusedAndNothingIsWritten) {
     auto form = open(QStringLiteral("14"));
     generate(*form, {"1000", "1500", "1000", "1500", "1", "2", "3", "4"});
     // The added value's box is reached on the combined tab, once shown.
-    doubleClick(form, form->Image1);
-    showTab(form->SSTab1, 2);
-    tick(form->Check1);
+    DoubleClickWhereShown(form, form->Image1);
+    ShowTab(form->SSTab1, 2);
+    TickBox(form->Check1);
     ASSERT_TRUE(form->Text7->isVisible());
     for (auto [box, text] : {std::pair{form->Text7, "abc"}, std::pair{form->Text9[1], ""}}) {
         const QString was = box->text();
         box->setText(QString::fromLatin1(text));
         boxes.shown.clear();
-        form->Command12_Click();
+        PressButton(form->Command12);
         ASSERT_EQ(boxes.shown.size(), 1u);
         EXPECT_EQ(storedRow(), before);
         box->setText(was);
     }
     form->Text4->setText(QStringLiteral("10000000"));
     boxes.shown.clear();
-    form->Command12_Click();
+    PressButton(form->Command12);
     EXPECT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(storedRow(), before);
     delete form;
@@ -302,7 +263,7 @@ TEST_F(PriceListWindow, AnEditedRuleSurvivesASeriesOrCompanySwitchAndIsSaved) {
     form->Combo2->setCurrentIndex(1);
     EXPECT_EQ(form->Combo3->currentIndex(), 1);
 
-    form->Command12_Click();
+    PressButton(form->Command12);
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_EQ(column("AlloiTimos").toString().toStdString(), "^010100000000002500~"
                                                              "^010200008000000001~"
@@ -355,7 +316,7 @@ TEST_F(PriceListWindow, OwnPriceListsKeepATablePerColourGroupStoredAtOnce) {
     ASSERT_TRUE(data.app().MainConnection.execute(
         QStringLiteral("insert into ExtraTIM (KufoID, EtairiasID, SeirasID, TimoSTRING0) values "
                        "(12, 1, 2, ?)"),
-        {StoredTable}));
+        {SmallStoredTable}));
     form->Combo2->setCurrentIndex(1);
     form->Option1[1]->setChecked(true);
     form->Combo2->setCurrentIndex(0);
@@ -379,7 +340,7 @@ TEST_F(PriceListWindow, TheSpecialDesignerUsesTheMainTabAloneAndKeepsItsOtherPri
     EXPECT_FALSE(form->SSTab1->isTabEnabled(2));
     EXPECT_EQ(form->MSFlexGrid1->TextMatrix(1, 2), QStringLiteral("110"));
     generate(*form, {"1000", "1100", "1000", "1100", "1", "2", "3", "4"});
-    form->Command12_Click();
+    PressButton(form->Command12);
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_EQ(column("AlloiTimos").toString(), otherPrices);
     EXPECT_TRUE(column("TimoBASIC").toString().contains(QStringLiteral("0000004,00^")));
@@ -399,7 +360,7 @@ TEST_F(PriceListWindow, ACombinedPriceListOpensOnItsTabWithTheOthersOff) {
     EXPECT_TRUE(form->SSTab1->isTabEnabled(1));
     EXPECT_TRUE(form->Frame5->isHidden());
     EXPECT_EQ(form->SSTab1->currentIndex(), 2);
-    form->Command12_Click();
+    PressButton(form->Command12);
     EXPECT_EQ(column("Syndiastikos").toInt(), 0);
     EXPECT_EQ(mailbox.keepSelectionFlag, 0);
     delete form;
@@ -408,26 +369,26 @@ TEST_F(PriceListWindow, ACombinedPriceListOpensOnItsTabWithTheOthersOff) {
 TEST_F(PriceListWindow, TheGeneratorReadsTheTableOnViewAndDeletingLeavesTheZeroTable) {
     insertRow(3);
     auto form = open(QStringLiteral("3"));
-    form->Command3_Click();
+    PressButton(form->Command3);
     const std::array<const char*, 8> fromTable = {"1000", "1100", "1000", "1100",
                                                   "100",  "110",  "120",  "130"};
     for (size_t i = 0; i < fromTable.size(); ++i)
         EXPECT_EQ(form->Text5[i]->text(), QString::fromLatin1(fromTable[i]));
-    form->Command9->click();
+    PressButton(form->Command9);
     EXPECT_TRUE(form->Frame4->isHidden());
 
     // The coloured table is empty: eight zeros.
     form->Option2[1]->setChecked(true);
     EXPECT_TRUE(form->MSFlexGrid1->isHidden());
-    form->Command3_Click();
+    PressButton(form->Command3);
     EXPECT_EQ(form->Text5[7]->text(), QStringLiteral("0"));
-    form->Command9->click();
+    PressButton(form->Command9);
 
     form->Option2[0]->setChecked(true);
     boxes.answer(MessageAnswer::No);
-    form->Command5_Click();
+    PressButton(form->Command5);
     EXPECT_EQ(form->MSFlexGrid1->Rows(), 3);
-    form->Command5_Click();
+    PressButton(form->Command5);
     EXPECT_EQ(TableFromGrid(*form->MSFlexGrid1), (PriceTable{{"", "0"}, {"0", "0"}}));
     EXPECT_EQ(form->BasicPriceString, QStringLiteral("00000000000000000,00^0000000,000000000,00^"));
     EXPECT_EQ(form->BasicColouredPriceString, QString());
@@ -438,7 +399,7 @@ TEST_F(PriceListWindow, AStoredTableThatCannotBeReadWholeIsShownWithAMessage) {
     insertRow(3);
     ASSERT_TRUE(data.app().MainConnection.execute(
         QStringLiteral("update Kufomata set TimoBASIC2=? where ID=?"),
-        {StoredTable + QStringLiteral("00001"), Id}));
+        {SmallStoredTable + QStringLiteral("00001"), Id}));
     auto form = open(QStringLiteral("3"));
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(form->MSFlexGrid3->TextMatrix(2, 2), QStringLiteral("130"));
@@ -449,7 +410,7 @@ TEST_F(PriceListWindow, EnterMovesThroughTheGeneratorBoxesInARing) {
     insertRow(3);
     auto form = open(QStringLiteral("3"));
     form->activateWindow();
-    form->Command3_Click();
+    PressButton(form->Command3);
     form->Text5[7]->setFocus();
     KeyClick(form->Text5[7], Qt::Key_Return);
     EXPECT_EQ(form->focusWidget(), form->Text5[0]);
@@ -479,7 +440,7 @@ TEST_F(PriceListWindow, TheSpecialDesignersButtonOpensItsConstructionAndIsSwitch
     EXPECT_EQ(form->PriceConstructionId, Id);
     EXPECT_FALSE(form->SSTab1->isTabEnabled(1));
     form->Text7->setText(QStringLiteral("2"));
-    form->Command12_Click();
+    PressButton(form->Command12);
     EXPECT_EQ(special->Text9[0]->text(), QStringLiteral("2"));
     form->close();
     settle();
@@ -509,24 +470,47 @@ TEST_F(PriceListWindow, ARuleThatCannotBeKeptHoldsItsSeriesOnShow) {
     delete form;
 }
 
-TEST(PriceListRoad, AnInsectScreenListShowsItsCombinedTabByItsPictureAndOpensOnIt) {
-    TempDataFolder data;
-    FakeMessageBoxes boxes;
+// An insect screen with a main table, a discount and a profit, and no
+// added value ever stored.
+void insertInsectScreen(TempDataFolder& data) {
     ASSERT_TRUE(data.app().MainConnection.execute(
         QStringLiteral("insert into Kufomata (ID, Katigoria, Perigrafi, Korbel, fores, TimoBASIC, "
                        "NumGen1, NumGen2, NumGen3) values (12, 14, 'Screen', "
                        "'******00:01,01=08X08', '0', ?, NULL, 7, 9)"),
-        {StoredTable}));
-    const auto column = [&](const char* name) {
-        auto row = data.app().MainConnection.selectFirst(
-            QStringLiteral("select %1 from Kufomata where ID=12").arg(QString::fromLatin1(name)));
-        return row.ok() && row->has_value() ? (**row)[0] : QVariant();
-    };
+        {SmallStoredTable}));
+}
+
+// The main window starts at its smallest size; an insect screen's price
+// list, the widest, shows whole in it, its commands and picture included.
+TEST(PriceListRoad, AnInsectScreenListShowsWholeInTheMainWindowAtItsFirstSize) {
+    TempDataFolder data;
+    FakeMessageBoxes boxes;
+    insertInsectScreen(data);
     MDIForm1 window;
-    window.resize(TwipsToPixels(19000), TwipsToPixels(12000));
     window.show();
     QApplication::processEvents();
-    const PriceListRoad road = OpenPriceListFromCatalogue(window, 14);
+    ASSERT_EQ(window.size(), window.minimumSize());
+    const auto road = ClickToPriceList<Form5>(window, 14);
+    ASSERT_NE(road.priceList, nullptr);
+    QApplication::processEvents();
+    Form5& priceList = *road.priceList;
+    ASSERT_TRUE(priceList.Frame8->isVisible());
+    QWidget* area = window.MdiArea->viewport();
+    for (QWidget* shown : std::initializer_list<QWidget*>{priceList.Command7, priceList.Image1,
+                                                          priceList.Text9[1]}) {
+        const QRect where(shown->mapTo(area, QPoint(0, 0)), shown->size());
+        EXPECT_TRUE(area->rect().contains(where)) << shown->metaObject()->className();
+    }
+}
+
+TEST(PriceListRoad, AnInsectScreenListShowsItsCombinedTabByItsPictureAndOpensOnIt) {
+    TempDataFolder data;
+    FakeMessageBoxes boxes;
+    insertInsectScreen(data);
+    const auto column = [&](const char* name) { return StoredConstructionColumn(data, Id, name); };
+    MDIForm1 window;
+    ShowMainWindow(window);
+    const auto road = ClickToPriceList<Form5>(window, 14);
     ASSERT_NE(road.designer, nullptr);
     QPointer<Form5> priceList = road.priceList;
     ASSERT_NE(priceList, nullptr);
@@ -536,36 +520,37 @@ TEST(PriceListRoad, AnInsectScreenListShowsItsCombinedTabByItsPictureAndOpensOnI
     // No added value was ever stored and its box is out of reach: the save
     // goes through and leaves the column as it was.
     priceList->Text9[0]->setText(QStringLiteral("12,5"));
-    press(priceList->Command12);
+    PressButton(priceList->Command12);
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_TRUE(column("NumGen1").isNull());
     EXPECT_EQ(column("NumGen2").toDouble(), 12.5);
 
-    // The picture stands outside the tab it shows.
-    EXPECT_FALSE(priceList->SSTab1->isAncestorOf(priceList->Image1));
+    // The picture stands outside the tab it shows, on no page of the tabs.
+    for (int page = 0; page < priceList->SSTab1->count(); ++page)
+        EXPECT_FALSE(priceList->SSTab1->widget(page)->isAncestorOf(priceList->Image1)) << page;
     EXPECT_FALSE(priceList->Image1->pixmap().isNull());
-    doubleClick(priceList, priceList->Image1);
+    DoubleClickWhereShown(priceList, priceList->Image1);
     ASSERT_TRUE(priceList->SSTab1->isTabVisible(2));
-    showTab(priceList->SSTab1, 2);
+    ShowTab(priceList->SSTab1, 2);
     ASSERT_EQ(priceList->SSTab1->currentIndex(), 2);
-    tick(priceList->Check1);
+    TickBox(priceList->Check1);
     ASSERT_TRUE(priceList->Check1->isChecked());
     // On view, the empty added value is refused.
     ASSERT_TRUE(priceList->Text7->isVisible());
-    press(priceList->Command12);
+    PressButton(priceList->Command12);
     EXPECT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(column("Syndiastikos").toInt(), 0);
     priceList->Text7->setFocus();
     KeyClicks(priceList->Text7, QStringLiteral("2,5"));
-    press(priceList->Command12);
+    PressButton(priceList->Command12);
     EXPECT_EQ(boxes.shown.size(), 1u);
     EXPECT_NE(column("Syndiastikos").toInt(), 0);
     EXPECT_EQ(column("NumGen1").toDouble(), 2.5);
-    press(priceList->Command7);
+    PressButton(priceList->Command7);
     settle();
 
     // Opened again, the combined list is on its own tab, which the user can use.
-    press(road.designer->Command12);
+    PressButton(road.designer->Command12);
     priceList = priceListIn(window.MdiArea);
     ASSERT_NE(priceList, nullptr);
     EXPECT_TRUE(priceList->SSTab1->isTabVisible(2));
@@ -574,6 +559,6 @@ TEST(PriceListRoad, AnInsectScreenListShowsItsCombinedTabByItsPictureAndOpensOnI
     EXPECT_FALSE(priceList->SSTab1->isTabEnabled(0));
     EXPECT_EQ(priceList->Text7->text(), QStringLiteral("2,5"));
     EXPECT_TRUE(priceList->Text7->isVisible());
-    press(priceList->Command7);
+    PressButton(priceList->Command7);
     settle();
 }

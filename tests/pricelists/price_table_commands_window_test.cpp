@@ -13,12 +13,7 @@
 #include "shell/translation.h"
 #include "shell/twips.h"
 
-#include "support/fake_catalogue_mailbox.h"
-#include "support/fake_document_opener.h"
-#include "support/fake_message_boxes.h"
-#include "support/price_list_road.h"
-#include "support/synthetic_input.h"
-#include "support/temp_data_folder.h"
+#include "support/price_list_window_fixture.h"
 #include "support/xlsx_reader.h"
 
 #include <QApplication>
@@ -38,56 +33,15 @@
 #include <gtest/gtest.h>
 
 namespace {
-constexpr int Id = 12;
 
-// Widths 1000 and 1100, heights 1000 and 1100.
-const QString WhiteTable = QStringLiteral("00000000000001000,000001100,00^"
-                                          "0001000,000000100,000000110,00^"
-                                          "0001100,000000120,000000130,00^");
+// The same sizes, prices 200, 210, 220 and 230.
 const QString ColouredTable = QStringLiteral("00000000000001000,000001100,00^"
                                              "0001000,000000200,000000210,00^"
                                              "0001100,000000220,000000230,00^");
 
-void press(XPButton* button) {
-    MouseClick(button, button->rect().center());
-}
-
-void showTab(QTabWidget* tabs, int index) {
-    QTabBar* bar = tabs->tabBar();
-    MouseClick(bar, bar->tabRect(index).center());
-}
-
-// On the box, beside its caption.
-void tick(QWidget* box) {
-    MouseClick(box, QPoint(TwipsToPixels(100), box->height() / 2));
-}
-
-QStringList Prices(const FlexGrid& grid) {
-    QStringList prices;
-    for (int r = 1; r < grid.Rows(); ++r)
-        for (int c = 1; c < grid.Cols(); ++c)
-            prices.append(grid.TextMatrix(r, c));
-    return prices;
-}
-
-class PriceTableCommandsWindow : public ::testing::Test {
+class PriceTableCommandsWindow : public StoredPriceListTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(data.app().MainConnection.execute(
-            QStringLiteral("insert into Kufomata (ID, Katigoria, Perigrafi, Korbel, fores, "
-                           "TimoBASIC, TimoBASIC2, NumGen1) values (?, 3, 'Window', "
-                           "'******00:01,01=08X08', '0', ?, ?, 0)"),
-            {Id, WhiteTable, ColouredTable}));
-        mailbox.categoryCode = QStringLiteral("3");
-        PriceListOpening opening;
-        opening.constructionId = Id;
-        opening.categoryCode = QStringLiteral("3");
-        designer.show();
-        form = OpenPriceList(&designer, mailbox, opening, {});
-        ASSERT_NE(form, nullptr);
-        ASSERT_TRUE(boxes.shown.empty());
-    }
-    void TearDown() override { delete form; }
+    PriceTableCommandsWindow() : StoredPriceListTest(SmallStoredTable, ColouredTable) {}
 
     int extraTables() {
         auto rows =
@@ -95,25 +49,13 @@ protected:
         return rows.ok() && rows->has_value() ? (**rows)[0].toInt() : -1;
     }
 
-    QString stored(const char* column) {
-        auto row = data.app().MainConnection.selectFirst(
-            QStringLiteral("select %1 from Kufomata where ID=?").arg(QString::fromLatin1(column)),
-            {Id});
-        return row.ok() && row->has_value() ? (**row)[0].toString() : QString();
-    }
-
+    // Typed into the change box of the generator panel, then "+" or "%".
     void change(int index, const char* value) {
-        form->Command3_Click();
-        form->Text6->setText(QString::fromLatin1(value));
-        form->Command1[size_t(index)]->click();
+        PressButton(form->Command3);
+        form->Text6->clear();
+        KeyClicks(form->Text6, QString::fromLatin1(value));
+        PressButton(form->Command1[size_t(index)]);
     }
-
-    TempDataFolder data;
-    FakeMessageBoxes boxes;
-    FakeDocumentOpener opener;
-    FakeCatalogueMailbox mailbox;
-    QWidget designer;
-    Form5* form = nullptr;
 };
 
 } // namespace
@@ -127,37 +69,38 @@ TEST_F(PriceTableCommandsWindow, ChangedPricesAreShownCopiedAndExportedButNotSav
               Translate(QStringLiteral("AllagmenesTimesDenApothikevontai")));
     EXPECT_TRUE(form->UnstoredChangeLabel->text().startsWith(QStringLiteral("The prices on view")));
     EXPECT_TRUE(form->Frame4->isHidden());
-    EXPECT_EQ(Prices(*form->MSFlexGrid1), (QStringList{"110", "121", "132", "143"}));
+    EXPECT_EQ(GridPrices(*form->MSFlexGrid1), (QStringList{"110", "121", "132", "143"}));
     EXPECT_EQ(form->MSFlexGrid1->TextMatrix(0, 1), QStringLiteral("1000"));
     EXPECT_EQ(form->MSFlexGrid1->TextMatrix(1, 0), QStringLiteral("1000"));
 
     form->Combo5->setCurrentIndex(2);
     change(0, "5");
-    EXPECT_EQ(Prices(*form->MSFlexGrid1), (QStringList{"115,00", "126,00", "137,00", "148,00"}));
+    EXPECT_EQ(GridPrices(*form->MSFlexGrid1),
+              (QStringList{"115,00", "126,00", "137,00", "148,00"}));
 
-    press(form->Command10);
+    PressButton(form->Command10);
     EXPECT_EQ(QGuiApplication::clipboard()->text(),
               QStringLiteral("\t1000\t1100\t\n1000\t115,00\t126,00\t\n1100\t137,00\t148,00\t\n"));
-    press(form->Command4);
+    PressButton(form->Command4);
     const XlsxReader book(data.dataPath() + QStringLiteral("/NVExcel/K0000012.xlsx"));
     ASSERT_TRUE(book.ok());
     EXPECT_EQ(book.cell(QStringLiteral("C6")).value, QStringLiteral("115"));
     EXPECT_EQ(book.cell(QStringLiteral("B1")).value, QStringLiteral("12"));
 
-    press(form->Command12);
+    PressButton(form->Command12);
     EXPECT_TRUE(boxes.shown.empty());
-    EXPECT_EQ(stored("TimoBASIC"), WhiteTable);
+    EXPECT_EQ(stored("TimoBASIC"), SmallStoredTable);
     EXPECT_EQ(stored("TimoBASIC2"), ColouredTable);
     EXPECT_TRUE(form->UnstoredChangeLabel->isVisible()) << "still not stored after the save";
 
     // The coloured table shows its stored prices; the white one its changed.
-    form->Option2[1]->click();
+    TickBox(form->Option2[1]);
     EXPECT_TRUE(form->UnstoredChangeLabel->isHidden());
-    form->Option2[0]->click();
+    TickBox(form->Option2[0]);
     EXPECT_TRUE(form->UnstoredChangeLabel->isVisible());
     // A table generated in its place is what a save stores.
-    form->Command3_Click();
-    form->Command8->click();
+    PressButton(form->Command3);
+    PressButton(form->Command8);
     EXPECT_TRUE(form->UnstoredChangeLabel->isHidden());
 }
 
@@ -170,11 +113,11 @@ TEST_F(PriceTableCommandsWindow, ARefusedChangeLeavesTheGridAndThePanel) {
     change(0, "-125");
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_FALSE(form->Frame4->isHidden());
-    EXPECT_EQ(Prices(*form->MSFlexGrid1), (QStringList{"100", "110", "120", "130"}));
+    EXPECT_EQ(GridPrices(*form->MSFlexGrid1), (QStringList{"100", "110", "120", "130"}));
 }
 
 TEST_F(PriceTableCommandsWindow, PasteWithDecimalsZeroStoresWhatItShowsOnceTheUserAgrees) {
-    form->Option2[1]->click();
+    TickBox(form->Option2[1]);
     const QString pastedTable =
         QStringLiteral("\t1000\t1500\t2000\r\n1000\t1234.56\t300\t12,345,678\r\n"
                        "1500\t310\t320,4\t330\r\n");
@@ -183,7 +126,7 @@ TEST_F(PriceTableCommandsWindow, PasteWithDecimalsZeroStoresWhatItShowsOnceTheUs
 
     // The rounding is told before the table is replaced; No is the default.
     boxes.answer(MessageAnswer::Yes);
-    press(form->Command11);
+    PressButton(form->Command11);
     ASSERT_EQ(boxes.shown.size(), 2u);
     EXPECT_EQ(boxes.shown[1].text,
               QStringLiteral("With 0 decimals (widths and heights in whole millimetres) the "
@@ -192,13 +135,13 @@ TEST_F(PriceTableCommandsWindow, PasteWithDecimalsZeroStoresWhatItShowsOnceTheUs
                              "No and more decimals."));
     EXPECT_EQ(boxes.shown[1].buttons, MessageButtons::YesNo);
     EXPECT_EQ(boxes.shown[1].defaultButton, MessageAnswer::No);
-    EXPECT_EQ(Prices(*form->MSFlexGrid3), (QStringList{"200", "210", "220", "230"}));
+    EXPECT_EQ(GridPrices(*form->MSFlexGrid3), (QStringList{"200", "210", "220", "230"}));
     EXPECT_EQ(form->BasicColouredPriceString, ColouredTable);
 
     boxes.shown.clear();
     boxes.answer(MessageAnswer::Yes);
     boxes.answer(MessageAnswer::Yes);
-    press(form->Command11);
+    PressButton(form->Command11);
     ASSERT_EQ(boxes.shown.size(), 2u);
     EXPECT_EQ(form->MSFlexGrid3->Rows(), 3);
     EXPECT_EQ(form->MSFlexGrid3->Cols(), 4);
@@ -206,21 +149,21 @@ TEST_F(PriceTableCommandsWindow, PasteWithDecimalsZeroStoresWhatItShowsOnceTheUs
     EXPECT_EQ(form->MSFlexGrid3->TextMatrix(1, 1), QStringLiteral("1235"));
     EXPECT_EQ(form->MSFlexGrid3->TextMatrix(1, 3), QStringLiteral("12345678"));
     EXPECT_EQ(form->MSFlexGrid1->Rows(), 3);
-    EXPECT_EQ(form->BasicPriceString, WhiteTable);
+    EXPECT_EQ(form->BasicPriceString, SmallStoredTable);
 
     EXPECT_EQ(form->MSFlexGrid3->TextMatrix(2, 2), QStringLiteral("320"));
 
     // Shown, copied, exported and stored alike.
-    press(form->Command10);
+    PressButton(form->Command10);
     EXPECT_EQ(QGuiApplication::clipboard()->text(),
               QStringLiteral("\t1000\t1500\t2000\t\n1000\t1235\t300\t12345678\t\n"
                              "1500\t310\t320\t330\t\n"));
-    press(form->Command4);
+    PressButton(form->Command4);
     const XlsxReader book(data.dataPath() + QStringLiteral("/NVExcel/K0000012.xlsx"));
     ASSERT_TRUE(book.ok());
     EXPECT_EQ(book.cell(QStringLiteral("C6")).value, QStringLiteral("1235"));
-    press(form->Command12);
-    EXPECT_EQ(stored("TimoBASIC"), WhiteTable);
+    PressButton(form->Command12);
+    EXPECT_EQ(stored("TimoBASIC"), SmallStoredTable);
     EXPECT_EQ(stored("TimoBASIC2"), QStringLiteral("00000000000001000,000001500,000002000,00^"
                                                    "0001000,000001235,000000300,000012345678^"
                                                    "0001500,000000310,000000320,000000330,00^"));
@@ -231,27 +174,64 @@ TEST_F(PriceTableCommandsWindow, PasteWithDecimalsZeroStoresWhatItShowsOnceTheUs
     QGuiApplication::clipboard()->setText(pastedTable);
     boxes.shown.clear();
     boxes.answer(MessageAnswer::Yes);
-    press(form->Command11);
+    PressButton(form->Command11);
     EXPECT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(form->MSFlexGrid3->TextMatrix(1, 1), QStringLiteral("1234,56"));
     EXPECT_TRUE(form->BasicColouredPriceString.contains(QStringLiteral("0001234,56")));
 }
 
+// The advice to choose more decimals is given only where more decimals
+// would keep what the paste rounds: not at two decimals, not for headings.
+TEST_F(PriceTableCommandsWindow, ThePasteAdvisesMoreDecimalsOnlyWhereTheyWouldKeepTheValues) {
+    struct Case {
+        int decimals;
+        const char* clipboard;
+        const char* key;
+        const char* pasted;
+        const char* rounded;
+    };
+    const Case cases[] = {
+        {2, "\t1000\t1500\r\n1000\t1234,567\t300\r\n1500\t310\t320\r\n",
+         "StrogylopoiisiEpikolisisTeliki", "1234,567", "1234,57"},
+        {1, "\t1000,5\t1500\r\n1000\t100\t300\r\n1500\t310\t320\r\n",
+         "StrogylopoiisiEpikolisisTeliki", "1000,5", "1001"},
+        {1, "\t1000\t1500\r\n1000\t10,25\t300\r\n1500\t310\t320\r\n", "StrogylopoiisiEpikolisis",
+         "10,25", "10,3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.clipboard);
+        PressButton(form->Command3);
+        form->Combo5->setCurrentIndex(c.decimals);
+        MouseClick(form->Command9, form->Command9->rect().center());
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(c.clipboard));
+        boxes.shown.clear();
+        boxes.answer(MessageAnswer::Yes);
+        PressButton(form->Command11); // the rounding question answered by its default, No
+        ASSERT_EQ(boxes.shown.size(), 2u);
+        EXPECT_EQ(boxes.shown[1].text,
+                  Translate(QString::fromLatin1(c.key))
+                      .arg(c.decimals)
+                      .arg(1)
+                      .arg(QString::fromUtf8(c.pasted), QString::fromUtf8(c.rounded)));
+        EXPECT_EQ(form->BasicPriceString, SmallStoredTable);
+    }
+}
+
 TEST_F(PriceTableCommandsWindow, ARefusedPasteChangesNothing) {
-    const QStringList before = Prices(*form->MSFlexGrid1);
+    const QStringList before = GridPrices(*form->MSFlexGrid1);
     QGuiApplication::clipboard()->setText(
         QStringLiteral("\t1000\t1500\r\n1000\t100\t-3\r\n1500\t310\t320\r\n"));
     boxes.answer(MessageAnswer::Yes);
-    press(form->Command11);
+    PressButton(form->Command11);
     ASSERT_EQ(boxes.shown.size(), 2u);
     EXPECT_EQ(boxes.shown[1].icon, MessageIcon::Exclamation);
-    EXPECT_EQ(Prices(*form->MSFlexGrid1), before);
-    EXPECT_EQ(form->BasicPriceString, WhiteTable);
+    EXPECT_EQ(GridPrices(*form->MSFlexGrid1), before);
+    EXPECT_EQ(form->BasicPriceString, SmallStoredTable);
 
     boxes.shown.clear();
-    press(form->Command11); // No is the default
+    PressButton(form->Command11); // No is the default
     EXPECT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(Prices(*form->MSFlexGrid1), before);
+    EXPECT_EQ(GridPrices(*form->MSFlexGrid1), before);
 }
 
 TEST_F(PriceTableCommandsWindow, PasteOnTheSeriesTabStoresTheColourGroupsTableAtOnce) {
@@ -263,7 +243,7 @@ TEST_F(PriceTableCommandsWindow, PasteOnTheSeriesTabStoresTheColourGroupsTableAt
     QGuiApplication::clipboard()->setText(copied);
     form->Combo5->setCurrentIndex(1);
     boxes.answer(MessageAnswer::Yes);
-    press(form->Command11);
+    PressButton(form->Command11);
     EXPECT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(form->MSFlexGrid2->TextMatrix(1, 1), QStringLiteral("10,5"));
     auto row = data.app().MainConnection.selectFirst(QStringLiteral(
@@ -272,7 +252,7 @@ TEST_F(PriceTableCommandsWindow, PasteOnTheSeriesTabStoresTheColourGroupsTableAt
     EXPECT_EQ((**row)[0].toString(), QStringLiteral("00000000000001000,000001100,00^"
                                                     "0001000,000000010,500000020,00^"
                                                     "0001100,000000030,000000040,00^"));
-    EXPECT_EQ(form->BasicPriceString, WhiteTable);
+    EXPECT_EQ(form->BasicPriceString, SmallStoredTable);
 }
 
 TEST_F(PriceTableCommandsWindow, TheTableCommandsAreOffWhereNoTableIsOnView) {
@@ -288,8 +268,8 @@ TEST_F(PriceTableCommandsWindow, TheTableCommandsAreOffWhereNoTableIsOnView) {
     ASSERT_EQ(enabled(), allOn);
 
     // The combined tab holds no table.
-    showTab(form->SSTab1, 2);
-    tick(form->Check1);
+    ShowTab(form->SSTab1, 2);
+    TickBox(form->Check1);
     ASSERT_TRUE(form->Check1->isChecked());
     ASSERT_EQ(form->SSTab1->currentIndex(), 2);
     EXPECT_EQ(enabled(), allOff);
@@ -298,7 +278,7 @@ TEST_F(PriceTableCommandsWindow, TheTableCommandsAreOffWhereNoTableIsOnView) {
     QGuiApplication::clipboard()->setText(pasted);
     boxes.answer(MessageAnswer::Yes);
     for (XPButton* command : commands)
-        press(command);
+        PressButton(command);
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_TRUE(form->Frame4->isHidden());
     EXPECT_EQ(QGuiApplication::clipboard()->text(), pasted);
@@ -306,23 +286,23 @@ TEST_F(PriceTableCommandsWindow, TheTableCommandsAreOffWhereNoTableIsOnView) {
     EXPECT_EQ(extraTables(), 0);
 
     // A series priced as an increase shows no table either.
-    tick(form->Check1);
-    showTab(form->SSTab1, 1);
+    TickBox(form->Check1);
+    ShowTab(form->SSTab1, 1);
     ASSERT_TRUE(form->Option1[0]->isChecked());
     EXPECT_EQ(enabled(), allOff);
-    press(form->Command11);
+    PressButton(form->Command11);
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_EQ(extraTables(), 0);
 
     // Its own price list does, and so does the main tab.
-    form->Option1[1]->click();
+    TickBox(form->Option1[1]);
     EXPECT_EQ(enabled(), allOn);
-    press(form->Command11);
+    PressButton(form->Command11);
     EXPECT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(extraTables(), 1);
-    form->Option1[0]->click();
+    TickBox(form->Option1[0]);
     EXPECT_EQ(enabled(), allOff);
-    showTab(form->SSTab1, 0);
+    ShowTab(form->SSTab1, 0);
     EXPECT_EQ(enabled(), allOn);
 }
 
@@ -333,7 +313,7 @@ TEST(PriceTableCommandsRoad, FromTheCatalogueATableIsExportedWithThePictureAndOp
     ASSERT_TRUE(data.app().MainConnection.execute(
         QStringLiteral("insert into Kufomata (ID, Katigoria, Perigrafi, Korbel, fores, TimoBASIC, "
                        "NumGen1) values (12, 1, 'Window', '******00:01,01=08X08', '0', ?, 3)"),
-        {WhiteTable}));
+        {SmallStoredTable}));
     QImage picture(153, 153, QImage::Format_RGB32);
     picture.fill(Qt::blue);
     ASSERT_TRUE(picture.save(ConstructionPicturePath(data.dataPath(), 12), "BMP"));
@@ -341,10 +321,10 @@ TEST(PriceTableCommandsRoad, FromTheCatalogueATableIsExportedWithThePictureAndOp
     window.resize(TwipsToPixels(19000), TwipsToPixels(12000));
     window.show();
     QApplication::processEvents();
-    Form5* priceList = OpenPriceListFromCatalogue(window, 1).priceList;
+    Form5* priceList = ClickToPriceList<Form5>(window, 1).priceList;
     ASSERT_NE(priceList, nullptr);
 
-    press(priceList->Command4);
+    PressButton(priceList->Command4);
     const QString path = data.dataPath() + QStringLiteral("/NVExcel/K0000012.xlsx");
     EXPECT_EQ(opener.opened, QStringList{path});
     EXPECT_TRUE(boxes.shown.empty());
@@ -356,10 +336,10 @@ TEST(PriceTableCommandsRoad, FromTheCatalogueATableIsExportedWithThePictureAndOp
     EXPECT_TRUE(book.parts().contains(QStringLiteral("xl/media/image1.png")));
 
     // Exported again, the workbook is replaced once the user agrees.
-    press(priceList->Command4);
+    PressButton(priceList->Command4);
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(opener.opened.size(), 2);
-    press(priceList->Command7);
+    PressButton(priceList->Command7);
 }
 
 TEST_F(PriceTableCommandsWindow, AConstructionNotStoredYetIsNotExported) {
@@ -367,7 +347,7 @@ TEST_F(PriceTableCommandsWindow, AConstructionNotStoredYetIsNotExported) {
     opening.categoryCode = QStringLiteral("3");
     Form5* unsaved = OpenPriceList(&designer, mailbox, opening, {});
     ASSERT_EQ(boxes.shown.size(), 1u); // opened read-only
-    press(unsaved->Command4);
+    PressButton(unsaved->Command4);
     EXPECT_EQ(boxes.shown.size(), 2u);
     EXPECT_TRUE(opener.opened.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(data.dataPath() + QStringLiteral("/NVExcel/K0000000.xlsx")));

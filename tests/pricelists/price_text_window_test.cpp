@@ -10,11 +10,7 @@
 #include "shell/translation.h"
 #include "shell/twips.h"
 
-#include "support/fake_catalogue_mailbox.h"
-#include "support/fake_message_boxes.h"
-#include "support/price_list_road.h"
-#include "support/synthetic_input.h"
-#include "support/temp_data_folder.h"
+#include "support/price_list_window_fixture.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -26,53 +22,9 @@
 namespace {
 constexpr int Id = 12;
 
-const QString StoredTable = QStringLiteral("00000000000001000,000001100,00^"
-                                           "0001000,000000100,000000110,00^"
-                                           "0001100,000000120,000000130,00^");
-
-void press(QWidget* button) {
-    MouseClick(button, button->rect().center());
-}
-
-QString storedColumn(TempDataFolder& data, const char* column) {
-    auto row = data.app().MainConnection.selectFirst(
-        QStringLiteral("select %1 from Kufomata where ID=?").arg(QString::fromLatin1(column)),
-        {Id});
-    return row.ok() && row->has_value() ? (**row)[0].toString() : QString();
-}
-
-QStringList prices(const FlexGrid& grid) {
-    QStringList shown;
-    for (int r = 1; r < grid.Rows(); ++r)
-        for (int c = 1; c < grid.Cols(); ++c)
-            shown.append(grid.TextMatrix(r, c));
-    return shown;
-}
-
-class PriceTextWindow : public ::testing::Test {
+class PriceTextWindow : public StoredPriceListTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(data.app().MainConnection.execute(
-            QStringLiteral("insert into Kufomata (ID, Katigoria, Perigrafi, Korbel, fores, "
-                           "TimoBASIC, TimoBASIC2, NumGen1) values (?, 3, 'Window', "
-                           "'******00:01,01=08X08', '0', ?, ?, 0)"),
-            {Id, StoredTable, StoredTable}));
-        mailbox.categoryCode = QStringLiteral("3");
-        PriceListOpening opening;
-        opening.constructionId = Id;
-        opening.categoryCode = QStringLiteral("3");
-        designer.show();
-        form = OpenPriceList(&designer, mailbox, opening, {});
-        ASSERT_NE(form, nullptr);
-        ASSERT_TRUE(boxes.shown.empty());
-    }
-    void TearDown() override { delete form; }
-
-    TempDataFolder data;
-    FakeMessageBoxes boxes;
-    FakeCatalogueMailbox mailbox;
-    QWidget designer;
-    Form5* form = nullptr;
+    PriceTextWindow() : StoredPriceListTest(SmallStoredTable, SmallStoredTable) {}
 };
 } // namespace
 
@@ -86,12 +38,10 @@ TEST(PriceTextRoad, ADamagedStoredTableIsRefusedWithAMessageAndKeptAsStored) {
         QStringLiteral("insert into Kufomata (ID, Katigoria, Perigrafi, Korbel, fores, TimoBASIC, "
                        "TimoBASIC2, NumGen1) values (?, 1, 'Window', '******00:01,01=08X08', "
                        "'0', ?, ?, 0)"),
-        {Id, damaged, StoredTable}));
+        {Id, damaged, SmallStoredTable}));
     MDIForm1 window;
-    window.resize(TwipsToPixels(19000), TwipsToPixels(12000));
-    window.show();
-    QApplication::processEvents();
-    const PriceListRoad road = OpenPriceListFromCatalogue(window, 1);
+    ShowMainWindow(window);
+    const auto road = ClickToPriceList<Form5>(window, 1);
     ASSERT_NE(road.priceList, nullptr);
     Form5& priceList = *road.priceList;
 
@@ -102,14 +52,14 @@ TEST(PriceTextRoad, ADamagedStoredTableIsRefusedWithAMessageAndKeptAsStored) {
     EXPECT_EQ(priceList.MSFlexGrid3->TextMatrix(2, 2), QStringLiteral("130"));
 
     // Saving what the user did not touch keeps the damaged text as it was.
-    press(priceList.Command12);
+    PressButton(priceList.Command12);
     EXPECT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(storedColumn(data, "TimoBASIC"), damaged);
-    EXPECT_EQ(storedColumn(data, "TimoBASIC2"), StoredTable);
+    EXPECT_EQ(StoredConstructionColumn(data, Id, "TimoBASIC").toString(), damaged);
+    EXPECT_EQ(StoredConstructionColumn(data, Id, "TimoBASIC2").toString(), SmallStoredTable);
 }
 
 TEST_F(PriceTextWindow, AChangeBeyondAnyPriceIsRefusedForWhatItIs) {
-    press(form->Command3);
+    PressButton(form->Command3);
     struct Case {
         const char* typed;
         const char* message;
@@ -124,10 +74,10 @@ TEST_F(PriceTextWindow, AChangeBeyondAnyPriceIsRefusedForWhatItIs) {
         KeyClicks(form->Text6, QString::fromLatin1(c.typed));
         ASSERT_EQ(form->Text6->text(), QString::fromLatin1(c.typed));
         boxes.shown.clear();
-        press(form->Command1[1]);
+        PressButton(form->Command1[1]);
         ASSERT_EQ(boxes.shown.size(), 1u);
         EXPECT_EQ(boxes.shown[0].text, Translate(QString::fromLatin1(c.message)));
-        EXPECT_EQ(prices(*form->MSFlexGrid1), (QStringList{"100", "110", "120", "130"}));
+        EXPECT_EQ(GridPrices(*form->MSFlexGrid1), (QStringList{"100", "110", "120", "130"}));
     }
 }
 
@@ -137,13 +87,14 @@ TEST_F(PriceTextWindow, APasteMarkingThousandsIsReadByItsOtherCells) {
     QGuiApplication::clipboard()->setText(
         QStringLiteral("\t1.000\t1.100\r\n1.000\t1.500\t1.234,56\r\n1.100\t2.625\t900\r\n"));
     boxes.answer(MessageAnswer::Yes);
-    press(form->Command11);
+    PressButton(form->Command11);
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(form->MSFlexGrid1->TextMatrix(0, 2), QStringLiteral("1100"));
-    EXPECT_EQ(prices(*form->MSFlexGrid1), (QStringList{"1500,00", "1234,56", "2625,00", "900,00"}));
+    EXPECT_EQ(GridPrices(*form->MSFlexGrid1),
+              (QStringList{"1500,00", "1234,56", "2625,00", "900,00"}));
 
-    press(form->Command12);
-    EXPECT_EQ(storedColumn(data, "TimoBASIC"), QStringLiteral("00000000000001000,000001100,00^"
-                                                              "0001000,000001500,000001234,56^"
-                                                              "0001100,000002625,000000900,00^"));
+    PressButton(form->Command12);
+    EXPECT_EQ(stored("TimoBASIC"), QStringLiteral("00000000000001000,000001100,00^"
+                                                  "0001000,000001500,000001234,56^"
+                                                  "0001100,000002625,000000900,00^"));
 }

@@ -10,6 +10,7 @@
 #include "shell/twips.h"
 
 #include "support/fake_message_boxes.h"
+#include "support/price_list_window_fixture.h"
 #include "support/synthetic_input.h"
 #include "support/temp_data_folder.h"
 
@@ -21,6 +22,7 @@
 #include <QMdiSubWindow>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -44,19 +46,8 @@ protected:
     // The roller list as a user reaches it: the roller-shutter category, the
     // construction's cell, its designer and the designer's price-list button.
     Form6* openFromCatalogue() {
-        window.resize(TwipsToPixels(19000), TwipsToPixels(12000));
-        window.show();
-        settle();
-        Form3& catalogue = *window.Catalogue;
-        catalogue.Option1_Click(12);
-        catalogue.MSFlexGrid1->setCurrentCell(0, 0);
-        catalogue.MSFlexGrid1_Click();
-        catalogue.MSFlexGrid1_DblClick();
-        Form1* designer = window.MdiArea->findChild<Form1*>();
-        if (!designer)
-            return nullptr;
-        MouseClick(designer->Command12, designer->Command12->rect().center());
-        return window.MdiArea->findChild<Form6*>();
+        ShowMainWindow(window);
+        return ClickToPriceList<Form6>(window, 12).priceList;
     }
     QVariant stored(const QString& sql) {
         auto row = data.app().MainConnection.selectFirst(sql);
@@ -119,35 +110,38 @@ TEST_F(RollerPriceList, ASeriesWithoutSlatsStopsEveryCommandButReturn) {
 TEST_F(RollerPriceList, AnAutomaticTableIsStoredForTheGroupAndShownAgainAfterReopening) {
     {
         Form6 w(RollerId);
-        w.Option2_Click(3);
+        w.show();
+        TickBox(w.Option2[3]);
         w.Text1[0]->setText(QStringLiteral("10"));
         w.Text1[1]->setText(QStringLiteral("25"));
-        w.Command3_Click();
+        PressButton(w.Command3);
         const char* figures[] = {"1000", "3000", "1000", "2000", "100", "300", "200", "400"};
         for (int i = 0; i < 8; ++i)
             w.Text5[i]->setText(QString::fromLatin1(figures[i]));
         w.Text6->setText(QStringLiteral("10"));
-        w.Command8_Click();
+        PressButton(w.Command8);
         EXPECT_EQ(w.MSFlexGrid2->Cols(), 22);
         EXPECT_EQ(w.MSFlexGrid2->Rows(), 12);
         EXPECT_EQ(cell(w, 1, 1), QStringLiteral("110"));
         EXPECT_EQ(cell(w, 11, 21), QStringLiteral("440"));
     }
     Form6 reopened(RollerId);
-    reopened.Option2_Click(3);
+    reopened.show();
+    TickBox(reopened.Option2[3]);
     EXPECT_EQ(reopened.MSFlexGrid2->Cols(), 22);
     EXPECT_EQ(cell(reopened, 0, 21), QStringLiteral("3000"));
     EXPECT_EQ(cell(reopened, 11, 21), QStringLiteral("440"));
     EXPECT_EQ(reopened.Text1[0]->text(), QStringLiteral("10"));
     EXPECT_EQ(reopened.Text1[1]->text(), QStringLiteral("25"));
-    reopened.Option2_Click(0);
+    TickBox(reopened.Option2[0]);
     EXPECT_EQ(reopened.MSFlexGrid2->Rows(), 2) << "another group has its own table";
 }
 
 TEST_F(RollerPriceList, ARateThatDoesNotFitRefusesTheSave) {
     Form6 w(RollerId);
+    w.show();
     w.Text1[0]->setText(QStringLiteral("1000"));
-    w.Command1_Click();
+    PressButton(w.Command1);
     ASSERT_EQ(boxes.shown.size(), 1u);
     auto rows =
         data.app().MainConnection.selectFirst(QStringLiteral("select count(*) from ExtraROLtim"));
@@ -157,11 +151,12 @@ TEST_F(RollerPriceList, ARateThatDoesNotFitRefusesTheSave) {
 
 TEST_F(RollerPriceList, ACentimetreTableIsPastedInMillimetresAndKeptOnlyAfterTheQuestion) {
     Form6 w(RollerId);
+    w.show();
     QApplication::clipboard()->setText(
         QStringLiteral("\t60\t70\r\n100\t123.45\t130\r\n120\t140\t150\r\n"));
     boxes.answer(MessageAnswer::Yes);
     boxes.answer(MessageAnswer::Yes); // rounded to the decimals shown
-    w.Command7_Click();
+    PressButton(w.Command7);
     EXPECT_EQ(cell(w, 1, 1), QStringLiteral("123"));
     EXPECT_EQ(cell(w, 0, 1), QStringLiteral("600"));
     EXPECT_EQ(cell(w, 1, 0), QStringLiteral("1000"));
@@ -173,7 +168,7 @@ TEST_F(RollerPriceList, ACentimetreTableIsPastedInMillimetresAndKeptOnlyAfterThe
     EXPECT_EQ(w.Combo3->currentIndex(), 0);
     EXPECT_EQ(cell(w, 0, 1), QStringLiteral("600"));
 
-    w.Command1_Click();
+    PressButton(w.Command1);
     auto stored = data.app().MainConnection.selectFirst(
         QStringLiteral("select TimoSTRING0 from ExtraROLtim where TyposR=4"));
     ASSERT_TRUE(stored && stored->has_value());
@@ -198,19 +193,19 @@ TEST_F(RollerPriceList, ANewConstructionOpensReadOnly) {
 
 TEST_F(RollerPriceList, TheRollerDesignerOpensItAndGetsItsWindowBackByReturnOrCloseBox) {
     MDIForm1 window;
-    window.resize(TwipsToPixels(19000), TwipsToPixels(12000));
-    window.show();
-    settle();
-    window.Catalogue->Option1_Click(12);
-    window.Catalogue->MSFlexGrid1->setCurrentCell(0, 0);
-    window.Catalogue->MSFlexGrid1_Click();
-    ASSERT_EQ(window.Catalogue->SelectedConstructionId, RollerId);
+    ShowMainWindow(window);
+    Form3& catalogue = *window.Catalogue;
+    PressButton(catalogue.Option1[12]);
+    QTableWidget* grid = catalogue.MSFlexGrid1;
+    ASSERT_NE(grid->item(0, 0), nullptr);
+    MouseClick(grid->viewport(), grid->visualItemRect(grid->item(0, 0)).center());
+    ASSERT_EQ(catalogue.SelectedConstructionId, RollerId);
 
     for (const bool byCloseBox : {false, true}) {
-        window.Catalogue->Command2_Click();
+        PressButton(catalogue.Command2);
         Form1* designer = window.MdiArea->findChild<Form1*>();
         ASSERT_NE(designer, nullptr);
-        designer->Command12_Click();
+        PressButton(designer->Command12);
         Form6* priceList = window.MdiArea->findChild<Form6*>();
         ASSERT_NE(priceList, nullptr);
         EXPECT_EQ(priceList->RollerType, RollerId - 1);
@@ -220,7 +215,7 @@ TEST_F(RollerPriceList, TheRollerDesignerOpensItAndGetsItsWindowBackByReturnOrCl
         if (byCloseBox)
             frame->close();
         else
-            priceList->ReturnB_Click();
+            PressButton(priceList->ReturnB);
         settle();
         EXPECT_EQ(window.MdiArea->findChild<Form6*>(), nullptr);
         EXPECT_TRUE(designer->isEnabled()) << byCloseBox;
