@@ -1,15 +1,46 @@
 #include "shell/translation.h"
 
 #include "shell/app_state.h"
+#include "shell/data_folder.h"
 #include "shell/database.h"
 #include "shell/vb_text.h"
+
+#include <QHash>
+
+#include <optional>
+
+namespace {
+// A data folder made by an earlier version lacks the rows of texts added
+// since; the program's own texts stand in for them, so that a message the
+// user must read never shows as a bare key. The table itself is only read.
+std::optional<QString> shippedText(const QString& key, int languageIndex) {
+    static const QHash<QString, GlossaRow> shipped = [] {
+        QHash<QString, GlossaRow> rows;
+        for (const GlossaRow& row : ShippedGlossaRows())
+            rows.insert(row.key.toLower(), row);
+        return rows;
+    }();
+    const auto row = shipped.constFind(key.toLower());
+    if (row == shipped.constEnd())
+        return std::nullopt;
+    constexpr int Greek = 1;
+    constexpr int English = 2;
+    return VbTrim(languageIndex == Greek     ? row->greek
+                  : languageIndex == English ? row->english
+                                             : QString());
+}
+} // namespace
 
 QString Translate(const Database& db, int languageIndex, const QString& key) {
     const QString trimmed = VbTrim(key);
     // The key is matched with its blanks, exactly as passed.
     auto row = db.selectFirst(QStringLiteral("select * from glossa where greeklish=?"), {key});
-    if (!row || !row->has_value())
-        return trimmed.toUpper();
+    if (!row || !row->has_value()) {
+        const std::optional<QString> shipped = shippedText(key, languageIndex);
+        if (!shipped)
+            return trimmed.toUpper();
+        return shipped->isEmpty() ? trimmed : *shipped;
+    }
     const auto& values = **row;
     const size_t column = static_cast<size_t>(languageIndex) + 1;
     if (column >= values.size())

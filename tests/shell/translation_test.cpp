@@ -1,3 +1,4 @@
+#include "shell/data_folder.h"
 #include "shell/translate_form.h"
 #include "shell/translation.h"
 
@@ -50,6 +51,23 @@ TEST(Translate, FollowsTheRowsOfGlossa) {
     for (const Case& c : cases)
         EXPECT_EQ(Translate(db, c.language, c.key), c.expected)
             << c.key.toStdString() << " " << c.language;
+}
+
+TEST(Translate, AFolderFromAnEarlierVersionShowsTheProgramsOwnTextForAKeyItLacks) {
+    TempDataFolder folder;
+    const Database& db = folder.app().ParameterConnection;
+    const GlossaRow shipped = ShippedGlossaRows().value(0);
+    ASSERT_FALSE(shipped.key.isEmpty());
+    const GlossaRow kept = ShippedGlossaRows().value(1);
+    ASSERT_TRUE(db.execute(QStringLiteral("delete from glossa where greeklish=?"), {shipped.key}));
+    ASSERT_TRUE(db.execute(QStringLiteral("update glossa set English=? where greeklish=?"),
+                           {QStringLiteral("The workshop's own words"), kept.key}));
+
+    EXPECT_EQ(Translate(db, 1, shipped.key), shipped.greek.trimmed());
+    EXPECT_EQ(Translate(db, 2, shipped.key.toUpper()), shipped.english.trimmed());
+    EXPECT_EQ(Translate(db, 5, shipped.key), shipped.key);
+    // What the folder holds is never overruled.
+    EXPECT_EQ(Translate(db, 2, kept.key), QStringLiteral("The workshop's own words"));
 }
 
 TEST(TranslateForm, TranslatesKeyedCaptionsAndTheirTooltipsOnly) {
