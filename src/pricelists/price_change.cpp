@@ -4,6 +4,7 @@
 #include "pricelists/price_grid_text.h"
 #include "shell/number_text.h"
 
+#include <algorithm>
 #include <cmath>
 
 std::variant<PriceTable, PriceChangeProblem> ChangeEveryPrice(const PriceTable& table,
@@ -20,6 +21,7 @@ std::variant<PriceTable, PriceChangeProblem> ChangeEveryPrice(const PriceTable& 
                                   QuotedCellText(valueText)};
     const double value = double(RoundHalfEven(*typed));
     const QString& pattern = DecimalsPattern(decimals);
+    const QString& whole = DecimalsPattern(0);
 
     PriceTable changed = table;
     for (int r = 1; r < changed.size(); ++r) {
@@ -37,7 +39,11 @@ std::variant<PriceTable, PriceChangeProblem> ChangeEveryPrice(const PriceTable& 
             if (RoundHalfAwayFromZero(result, 0) > double(LargestStoredPrice))
                 return PriceChangeProblem{PriceChangeProblem::Kind::TooLarge, r, c,
                                           QuotedCellText(row[c])};
-            row[c] = FormatPattern(result, pattern);
+            // A price the table stores whole is shown whole, as every other
+            // table shows it, so that a copy of the changed table pastes back.
+            const bool storedWhole = RoundHalfAwayFromZero(result, std::clamp(decimals, 0, 2)) >=
+                                     SmallestWholeStoredPrice;
+            row[c] = FormatPattern(result, storedWhole ? whole : pattern);
         }
     }
     return changed;

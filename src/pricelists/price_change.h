@@ -25,7 +25,8 @@ struct PriceChangeProblem {
 };
 
 // valueText is read as a whole number, halves to the even one; the results
-// are written with the given number of decimals (0, 1 or 2).
+// are written with the given number of decimals (0, 1 or 2), except that a
+// result reaching ten million with them is written whole.
 std::variant<PriceTable, PriceChangeProblem> ChangeEveryPrice(const PriceTable& table,
                                                               PriceChangeKind kind,
                                                               const QString& valueText,

@@ -268,7 +268,11 @@ std::variant<PastedPrices, PasteProblem> ReadPastedTable(const QString& text) {
                 break;
             case PastedNumberKind::Number:
                 if (!StoredPriceCell(number.value))
-                    return problemAt(PasteProblem::Kind::TooLarge, r, c);
+                    return problemAt(RoundHalfAwayFromZero(number.value, 0) <=
+                                             double(LargestStoredPrice)
+                                         ? PasteProblem::Kind::WholeOnly
+                                         : PasteProblem::Kind::TooLarge,
+                                     r, c);
                 prices.Cells[size_t(r) * prices.Cols + c] = number.value;
                 if (!number.decimalMark.isNull() && pasteDecimal != number.decimalMark)
                     pasteDecimal = pasteDecimal.isNull() ? number.decimalMark : QChar(u' ');

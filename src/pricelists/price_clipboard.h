@@ -50,7 +50,8 @@ struct PasteProblem {
     enum class Kind {
         Unreadable, // not a number, an exponent or a grouping that cannot be read
         Negative,
-        TooLarge, // no stored form holds it
+        TooLarge,  // beyond the ten digits a stored price has
+        WholeOnly, // decimals on a price from ten million, which is stored whole
         TooManyRows,
         TooManyCols,
         TooSmall // no width, height and price in it

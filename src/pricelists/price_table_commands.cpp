@@ -75,6 +75,10 @@ QString PasteProblemMessage(const PasteProblem& problem) {
         detail =
             Key("Poly megali timi") + u'\n' + CellPlace(problem.Row, problem.Col, problem.Text);
         break;
+    case PasteProblem::Kind::WholeOnly:
+        detail = Key("Akeraia timi apo 10000000") + u'\n' +
+                 CellPlace(problem.Row, problem.Col, problem.Text);
+        break;
     case PasteProblem::Kind::TooManyRows:
     case PasteProblem::Kind::TooManyCols:
         detail = Key("O pinakas xeperna tis 600 grammes i stiles");

@@ -123,7 +123,7 @@ void Form6::buildControls() {
     auto* rates = new QGridLayout;
     for (int i = 0; i < 2; ++i) {
         Text1[i] = new QLineEdit(page);
-        Text1[i]->setMaxLength(6);
+        Text1[i]->setMaxLength(RateBoxLength);
         rates->addWidget(new QLabel(caption(i == 0 ? "Ekptosi" : "Kerdos"), page), i, 0);
         rates->addWidget(Text1[i], i, 1);
     }
@@ -393,8 +393,16 @@ void Form6::Option2_Click(int index) {
             stored = *read;
     }
     showStoredTable(stored.text);
-    Text1[0]->setText(QString::number(stored.discount));
-    Text1[1]->setText(QString::number(stored.profit));
+    RollRateBoxes shown{QString::number(stored.discount), QString::number(stored.profit)};
+    if (!itemError_) {
+        auto rates = ShownRollRates(App().MainConnection, key(), {stored.discount, stored.profit});
+        if (!rates)
+            warn(rates.errorMessage());
+        else
+            shown = *rates;
+    }
+    Text1[0]->setText(shown.discount);
+    Text1[1]->setText(shown.profit);
 }
 
 void Form6::showStoredTable(const QString& text) {

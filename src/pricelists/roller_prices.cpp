@@ -6,6 +6,7 @@
 #include "shell/translation.h"
 
 #include <array>
+#include <charconv>
 #include <cmath>
 
 namespace {
@@ -20,6 +21,47 @@ std::optional<double> rateOf(const QString& box) {
     if (!value || *value < 0 || RoundHalfAwayFromZero(*value, 0) > LargestRate)
         return std::nullopt;
     return value;
+}
+
+// A rate as the combination holds it: a number, never below zero.
+std::optional<double> savedRate(const QVariant& saved) {
+    const int type = saved.typeId();
+    if (type != QMetaType::Double && type != QMetaType::LongLong)
+        return std::nullopt;
+    const double value = saved.toDouble();
+    if (!std::isfinite(value) || value < 0)
+        return std::nullopt;
+    return value;
+}
+
+// The shortest text that reads back as the same single-precision number,
+// without exponent, with the decimal comma.
+QString singlePrecisionText(double value) {
+    char buffer[64];
+    const auto written =
+        std::to_chars(buffer, buffer + sizeof buffer, float(value), std::chars_format::fixed);
+    if (written.ec != std::errc())
+        return {};
+    return QString::fromLatin1(buffer, written.ptr - buffer).replace(u'.', u',');
+}
+
+QString shownRate(const QVariant& saved, int field) {
+    const QString whole = QString::number(field);
+    const auto value = savedRate(saved);
+    if (!value || *value > LargestRate + 1)
+        return whole;
+    const QString text = singlePrecisionText(*value);
+    const auto read = ParseUnsignedDecimal(text);
+    if (text.size() > RateBoxLength || !read || RoundHalfAwayFromZero(*read, 0) != field)
+        return whole;
+    return text;
+}
+
+// What the combination's rate column gets: the stored value when it is the
+// typed rate in single precision, so that an untouched rate keeps its bytes.
+QVariant rateToStore(const QVariant& saved, double typed) {
+    const auto value = savedRate(saved);
+    return value && float(*value) == float(typed) ? saved : QVariant(typed);
 }
 
 bool wholeCells(const QString& text) {
@@ -86,21 +128,34 @@ Status SaveRollPrices(const Database& main, const RollKey& key,
         return written.error();
 
     auto combination = main.selectFirst(
-        QStringLiteral("select rowid from RollaTIM where KoutiID=? and FyllaID=? and TyposR=? "
-                       "order by rowid limit 1"),
+        QStringLiteral("select rowid, Ekptosi, Kerdos from RollaTIM where KoutiID=? and "
+                       "FyllaID=? and TyposR=? order by rowid limit 1"),
         keys);
     if (!combination)
         return combination.error();
     auto rated =
         combination->has_value()
             ? main.execute(QStringLiteral("update RollaTIM set Ekptosi=?, Kerdos=? where rowid=?"),
-                           {*discount, *profit, (**combination)[0]})
+                           {rateToStore((**combination)[1], *discount),
+                            rateToStore((**combination)[2], *profit), (**combination)[0]})
             : main.execute(QStringLiteral("insert into RollaTIM (KoutiID, FyllaID, TyposR, "
                                           "Ekptosi, Kerdos) values (?, ?, ?, ?, ?)"),
                            {key.boxId, key.slatId, key.rollerType(), *discount, *profit});
     if (!rated)
         return rated.error();
     return transaction->commit();
+}
+
+Result<RollRateBoxes> ShownRollRates(const Database& main, const RollKey& key,
+                                     const GroupRates& group) {
+    auto combination = main.selectFirst(
+        QStringLiteral("select Ekptosi, Kerdos from RollaTIM where KoutiID=? and FyllaID=? and "
+                       "TyposR=? order by rowid limit 1"),
+        {key.boxId, key.slatId, key.rollerType()});
+    if (!combination)
+        return combination.error();
+    const Row saved = combination->value_or(Row{QVariant(), QVariant()});
+    return RollRateBoxes{shownRate(saved[0], group.discount), shownRate(saved[1], group.profit)};
 }
 
 QString RollWorkbookName(const RollKey& key) {

@@ -7,6 +7,7 @@
 // A save is all or nothing: the rates are checked first, then the table, its
 // rates and the combination's rates are written in one transaction.
 
+#include "pricelists/extra_price_tables.h"
 #include "pricelists/price_clipboard.h"
 #include "shell/result.h"
 
@@ -32,12 +33,25 @@ struct RollRateBoxes {
 
 // Stores the table of a colour group with its rates; without a table text
 // the group's stored table stays as it is and only the rates are written.
+// The combination's rates are single precision: a stored rate that is the
+// same single-precision number as the box's is kept as it is stored.
 // Refused, with nothing written, for a construction not yet stored, a box or
 // slat of 0, a group outside 0..9, a rate that is not a number from 0 to 999,
 // or a table text that is not whole ten-character cells.
 Status SaveRollPrices(const Database& main, const RollKey& key,
                       const std::optional<QString>& priceText, int group,
                       const RollRateBoxes& rates);
+
+// Characters a rate box takes.
+inline constexpr int RateBoxLength = 6;
+
+// What the rate boxes of a colour group show: the group's whole-number
+// fields. The combination keeps, with its decimals, the rates of the group
+// saved last; where such a rate rounds to the group's field, the box shows it
+// with those decimals, so that a save with the boxes untouched changes
+// neither the field nor the combination's rate.
+Result<RollRateBoxes> ShownRollRates(const Database& main, const RollKey& key,
+                                     const GroupRates& group);
 
 // A roller-shutter table pasted with a first width below 290 was measured in
 // centimetres: its headings (row 0 and column 0, never the prices) are made

@@ -93,3 +93,29 @@ TEST(PriceChange, AValueOrPriceThatIsNoNumberOrAResultBelowZeroRefusesTheChange)
     // Every price can go, the last one to exactly zero.
     EXPECT_EQ(Changed(PriceChangeKind::Percent, "-100", 0)[2][1], "0");
 }
+
+TEST(PriceChange, AResultReachingTenMillionWithTheDecimalsIsShownWholeAsItIsStored) {
+    const PriceTable table = {
+        {"", "1000", "1100"},
+        {"1000", "9999999,99", "9999999,94"},
+        {"1100", "120,25", "0"},
+    };
+    struct Case {
+        PriceChangeKind kind;
+        QString value;
+        int decimals;
+        QStringList prices; // (1,1), (1,2), (2,1), (2,2)
+    };
+    const Case cases[] = {
+        {PriceChangeKind::Add, "0", 2, {"9999999,99", "9999999,94", "120,25", "0,00"}},
+        {PriceChangeKind::Add, "0", 1, {"10000000", "9999999,9", "120,3", "0,0"}},
+        {PriceChangeKind::Add, "12345678", 2, {"22345678", "22345678", "12345798", "12345678"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value.toStdString() + " with " + std::to_string(c.decimals));
+        const PriceTable changed = Changed(c.kind, c.value, c.decimals, table);
+        ASSERT_EQ(changed.size(), 3);
+        EXPECT_EQ((QStringList{changed[1][1], changed[1][2], changed[2][1], changed[2][2]}),
+                  c.prices);
+    }
+}

@@ -117,9 +117,10 @@ TEST(PriceClipboard, ACellThatCannotBeStoredRefusesThePasteNamingIt) {
         {"1.250", Kind::Unreadable},    // grouping or decimals: cannot tell
         {"1,23,456", Kind::Unreadable}, // groups of three only
         {"€ 12", Kind::Unreadable},
-        {"12345678.5", Kind::TooLarge},  // large prices are stored
-                                         // whole
-        {"10000000000", Kind::TooLarge}, // eleven digits
+        {"12345678.5", Kind::WholeOnly},  // large prices are stored
+                                          // whole
+        {"9999999999.5", Kind::TooLarge}, // rounds to eleven digits
+        {"10000000000", Kind::TooLarge},  // eleven digits
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cell.toStdString());

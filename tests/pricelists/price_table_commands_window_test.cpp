@@ -353,3 +353,57 @@ TEST_F(PriceTableCommandsWindow, AConstructionNotStoredYetIsNotExported) {
     EXPECT_FALSE(QFileInfo::exists(data.dataPath() + QStringLiteral("/NVExcel/K0000000.xlsx")));
     delete unsaved;
 }
+
+namespace {
+// Prices 100, 110, 120,25 and 130: the table shows two decimals.
+const QString TableWithCents = QStringLiteral("00000000000001000,000001100,00^"
+                                              "0001000,000000100,000000110,00^"
+                                              "0001100,000000120,250000130,00^");
+
+class LargeChangedPrices : public StoredPriceListTest {
+protected:
+    LargeChangedPrices() : StoredPriceListTest(TableWithCents, ColouredTable) {}
+};
+} // namespace
+
+TEST_F(LargeChangedPrices, ChangedPricesFromTenMillionShowWholeAndPasteBackAsCopied) {
+    form->Combo5->setCurrentIndex(2);
+    PressButton(form->Command3);
+    form->Text6->clear();
+    KeyClicks(form->Text6, QStringLiteral("12345678"));
+    PressButton(form->Command1[0]);
+    ASSERT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(GridPrices(*form->MSFlexGrid1),
+              (QStringList{"12345778", "12345788", "12345798", "12345808"}));
+
+    PressButton(form->Command10);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              QStringLiteral("\t1000\t1100\t\n1000\t12345778\t12345788\t\n"
+                             "1100\t12345798\t12345808\t\n"));
+    boxes.answer(MessageAnswer::Yes);
+    PressButton(form->Command11);
+    ASSERT_EQ(boxes.shown.size(), 1u) << "only the paste's own question";
+    EXPECT_EQ(GridPrices(*form->MSFlexGrid1),
+              (QStringList{"12345778", "12345788", "12345798", "12345808"}));
+    PressButton(form->Command12);
+    EXPECT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(stored("TimoBASIC"), QStringLiteral("00000000000001000,000001100,00^"
+                                                  "0001000,0000123457780012345788^"
+                                                  "0001100,0000123457980012345808^"));
+    EXPECT_EQ(stored("TimoBASIC2"), ColouredTable);
+
+    // A price from ten million with decimals is refused for what it is.
+    QGuiApplication::clipboard()->setText(
+        QStringLiteral("\t1000\t1100\r\n1000\t12345678,90\t130\r\n1100\t140\t150\r\n"));
+    boxes.shown.clear();
+    boxes.answer(MessageAnswer::Yes);
+    PressButton(form->Command11);
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[1].text,
+              QStringLiteral("The price list was not changed.\nFrom 10,000,000 up a price is kept "
+                             "only as a whole number, without decimals:\nRow 2, column 2: "
+                             "«12345678,90»"));
+    EXPECT_EQ(stored("TimoBASIC"), QStringLiteral("00000000000001000,000001100,00^"
+                                                  "0001000,0000123457780012345788^"
+                                                  "0001100,0000123457980012345808^"));
+}

@@ -332,3 +332,86 @@ TEST_F(RollerPriceList, AnotherCompanyOrSeriesAsksBeforeAnUnsavedPasteIsLost) {
     EXPECT_EQ(boxes.shown.size(), asked + 1);
     EXPECT_EQ(cell(*w, 1, 1), QStringLiteral("123")) << "the stored table shows again";
 }
+
+namespace {
+// The box as the user replaces its text.
+void TypeInto(QLineEdit* box, const QString& text) {
+    box->setFocus();
+    box->selectAll();
+    KeyClicks(box, text);
+}
+
+void ChooseGroup(Form6& w, int group) {
+    MouseClick(w.Option2[size_t(group)], QPoint(6, w.Option2[size_t(group)]->height() / 2));
+    ASSERT_EQ(w.CurrentColourGroup, group);
+}
+} // namespace
+
+TEST_F(RollerPriceList, ARateWithDecimalsShowsAgainAsTypedAndAnUntouchedSaveKeepsBothStoredForms) {
+    Form6* w = openFromCatalogue();
+    ASSERT_NE(w, nullptr);
+    KeyClick(w->Combo3, Qt::Key_Down);
+    ASSERT_EQ(w->Combo3->currentText(), QStringLiteral("Box 165 mm"));
+    ChooseGroup(*w, 2);
+    TypeInto(w->Text1[0], QStringLiteral("5,5"));
+    TypeInto(w->Text1[1], QStringLiteral("12,25"));
+    const QString rates = QStringLiteral("000000006000000000000000000000"
+                                         "000000012000000000000000000000");
+    const QString whereKeys = QStringLiteral(" where KoutiID=2 and FyllaID=15 and TyposR=4");
+    auto expectStored = [&](const char* when) {
+        EXPECT_EQ(stored(QStringLiteral("select ExtraTxt4 from ExtraROLtim") + whereKeys), rates)
+            << when;
+        EXPECT_EQ(stored(QStringLiteral("select Ekptosi from RollaTIM") + whereKeys), 5.5) << when;
+        EXPECT_EQ(stored(QStringLiteral("select Kerdos from RollaTIM") + whereKeys), 12.25) << when;
+    };
+    PressButton(w->Command1);
+    EXPECT_TRUE(boxes.shown.empty());
+    expectStored("typed");
+
+    // Shown again with the decimals the combination keeps for the group.
+    ChooseGroup(*w, 4);
+    EXPECT_EQ(w->Text1[0]->text(), QStringLiteral("0"));
+    ChooseGroup(*w, 2);
+    EXPECT_EQ(w->Text1[0]->text(), QStringLiteral("5,5"));
+    EXPECT_EQ(w->Text1[1]->text(), QStringLiteral("12,25"));
+    PressButton(w->Command1);
+    EXPECT_TRUE(boxes.shown.empty());
+    expectStored("saved again untouched");
+}
+
+TEST_F(RollerPriceList, AnUntouchedSaveKeepsASinglePrecisionRateFromAnOlderFile) {
+    // Group 3 of box 165 and slat SL-39 holds discount 5 and profit 20; the
+    // combination, last saved for that group, holds 5.1 in single precision.
+    const QString rates = QStringLiteral("000000000005000000000000000000"
+                                         "000000007020000000000000000000");
+    const double singleFiveOne = double(5.1f);
+    ASSERT_TRUE(data.app().MainConnection.execute(
+        QStringLiteral("insert into ExtraROLtim (KoutiID, FyllaID, TyposR, ExtraTxt4) values (2, "
+                       "15, 4, ?)"),
+        {rates}));
+    ASSERT_TRUE(data.app().MainConnection.execute(
+        QStringLiteral("insert into RollaTIM (KoutiID, FyllaID, TyposR, Ekptosi, Kerdos) values "
+                       "(2, 15, 4, ?, 20)"),
+        {singleFiveOne}));
+    Form6* w = openFromCatalogue();
+    ASSERT_NE(w, nullptr);
+    KeyClick(w->Combo3, Qt::Key_Down);
+    ChooseGroup(*w, 2);
+    EXPECT_EQ(w->Text1[0]->text(), QStringLiteral("0"));
+    EXPECT_EQ(w->Text1[1]->text(), QStringLiteral("7")) << "another group shows its own field";
+    ChooseGroup(*w, 3);
+    EXPECT_EQ(w->Text1[0]->text(), QStringLiteral("5,1"));
+    EXPECT_EQ(w->Text1[1]->text(), QStringLiteral("20"));
+
+    PressButton(w->Command1);
+    EXPECT_TRUE(boxes.shown.empty());
+    const QString whereKeys = QStringLiteral(" where KoutiID=2 and FyllaID=15 and TyposR=4");
+    EXPECT_EQ(stored(QStringLiteral("select ExtraTxt4 from ExtraROLtim") + whereKeys), rates);
+    EXPECT_EQ(stored(QStringLiteral("select Ekptosi from RollaTIM") + whereKeys), singleFiveOne);
+    EXPECT_EQ(stored(QStringLiteral("select Kerdos from RollaTIM") + whereKeys), 20.0);
+
+    // A rate the user changes is stored as typed.
+    TypeInto(w->Text1[0], QStringLiteral("5,2"));
+    PressButton(w->Command1);
+    EXPECT_EQ(stored(QStringLiteral("select Ekptosi from RollaTIM") + whereKeys), 5.2);
+}
