@@ -115,7 +115,8 @@ void Form8::showStoredOwnPicture(const QString& storedPath, int id) {
     // The own picture stays chosen with its path, so that a save keeps the
     // reference; the construction's last bitmap shows in its place, and a
     // save of this row leaves it as it is.
-    const QImage bitmap(ExistingConstructionPicture(App().DataPath, id));
+    const QString bitmapPath = ExistingConstructionPicture(App().DataPath, id);
+    const QImage bitmap = bitmapPath.isEmpty() ? QImage() : QImage(bitmapPath);
     if (!bitmap.isNull()) {
         showOwnPicture(bitmap, PictureSource::File);
         ownPictureShown_ = OwnPictureShown::StoredBitmap;
