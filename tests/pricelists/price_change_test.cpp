@@ -20,16 +20,22 @@ PriceTable Changed(PriceChangeKind kind, const QString& value, int decimals,
     return std::get<PriceTable>(result);
 }
 
+// One change of a table of four prices, and the prices it gives.
+struct ChangeCase {
+    PriceChangeKind kind;
+    QString value;
+    int decimals;
+    QStringList prices; // (1,1), (1,2), (2,1), (2,2)
+};
+
+QStringList fourPrices(const PriceTable& table) {
+    return {table[1][1], table[1][2], table[2][1], table[2][2]};
+}
+
 } // namespace
 
 TEST(PriceChange, EveryPriceChangesAndHeadingsStay) {
-    struct Case {
-        PriceChangeKind kind;
-        QString value;
-        int decimals;
-        QStringList prices; // (1,1), (1,2), (2,1), (2,2)
-    };
-    const Case cases[] = {
+    const ChangeCase cases[] = {
         {PriceChangeKind::Percent, "10", 0, {"220", "110", "330", "0"}},
         {PriceChangeKind::Percent, "-10", 0, {"180", "90", "270", "0"}},
         {PriceChangeKind::Add, "5", 2, {"205,00", "105,00", "305,00", "5,00"}},
@@ -38,15 +44,14 @@ TEST(PriceChange, EveryPriceChangesAndHeadingsStay) {
         {PriceChangeKind::Add, "3,5", 0, {"204", "104", "304", "4"}},
         {PriceChangeKind::Percent, "15", 1, {"230,0", "115,0", "345,0", "0,0"}},
     };
-    for (const Case& c : cases) {
+    for (const ChangeCase& c : cases) {
         SCOPED_TRACE(c.value.toStdString());
         const PriceTable changed = Changed(c.kind, c.value, c.decimals);
         ASSERT_EQ(changed.size(), 3);
         EXPECT_EQ(changed[0], Table[0]);
         EXPECT_EQ(changed[1][0], "1000");
         EXPECT_EQ(changed[2][0], "1100");
-        EXPECT_EQ((QStringList{changed[1][1], changed[1][2], changed[2][1], changed[2][2]}),
-                  c.prices);
+        EXPECT_EQ(fourPrices(changed), c.prices);
     }
 }
 
@@ -100,22 +105,15 @@ TEST(PriceChange, AResultReachingTenMillionWithTheDecimalsIsShownWholeAsItIsStor
         {"1000", "9999999,99", "9999999,94"},
         {"1100", "120,25", "0"},
     };
-    struct Case {
-        PriceChangeKind kind;
-        QString value;
-        int decimals;
-        QStringList prices; // (1,1), (1,2), (2,1), (2,2)
-    };
-    const Case cases[] = {
+    const ChangeCase cases[] = {
         {PriceChangeKind::Add, "0", 2, {"9999999,99", "9999999,94", "120,25", "0,00"}},
         {PriceChangeKind::Add, "0", 1, {"10000000", "9999999,9", "120,3", "0,0"}},
         {PriceChangeKind::Add, "12345678", 2, {"22345678", "22345678", "12345798", "12345678"}},
     };
-    for (const Case& c : cases) {
+    for (const ChangeCase& c : cases) {
         SCOPED_TRACE(c.value.toStdString() + " with " + std::to_string(c.decimals));
         const PriceTable changed = Changed(c.kind, c.value, c.decimals, table);
         ASSERT_EQ(changed.size(), 3);
-        EXPECT_EQ((QStringList{changed[1][1], changed[1][2], changed[2][1], changed[2][2]}),
-                  c.prices);
+        EXPECT_EQ(fourPrices(changed), c.prices);
     }
 }
