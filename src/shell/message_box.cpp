@@ -6,8 +6,6 @@
 #include <QAbstractButton>
 #include <QMessageBox>
 
-#include <utility>
-
 namespace {
 // Qt names its standard buttons in the language of its own translations,
 // which a workshop's machine seldom has installed; the buttons speak the
@@ -21,15 +19,14 @@ QString withMnemonic(QString text) {
 void nameButtonsInTheInterfaceLanguage(QMessageBox& box) {
     if (!HasApp())
         return;
-    const std::pair<QMessageBox::StandardButton, QString> names[] = {
-        {QMessageBox::Yes, withMnemonic(Translate(QStringLiteral("Nai")))},
-        {QMessageBox::No, withMnemonic(Translate(QStringLiteral("Oxi")))},
-        {QMessageBox::Cancel, Translate(QStringLiteral("Akyro"))},
-        {QMessageBox::Retry, withMnemonic(Translate(QStringLiteral("Epanalipsi")))},
-    };
-    for (const auto& [standard, text] : names)
-        if (QAbstractButton* button = box.button(standard))
-            button->setText(text);
+    if (QAbstractButton* yes = box.button(QMessageBox::Yes))
+        yes->setText(withMnemonic(Translate(QStringLiteral("Nai"))));
+    if (QAbstractButton* no = box.button(QMessageBox::No))
+        no->setText(withMnemonic(Translate(QStringLiteral("Oxi"))));
+    if (QAbstractButton* cancel = box.button(QMessageBox::Cancel))
+        cancel->setText(Translate(QStringLiteral("Akyro")));
+    if (QAbstractButton* retry = box.button(QMessageBox::Retry))
+        retry->setText(withMnemonic(Translate(QStringLiteral("Epanalipsi"))));
 }
 
 class QtMessageBoxes final : public MessageBoxes {
