@@ -1,6 +1,6 @@
+#include "app/main_window.h"
 #include "shell/app_state.h"
 #include "shell/data_folder.h"
-#include "shell/main_window.h"
 #include "shell/message_box.h"
 #include "shell/single_instance.h"
 #include "shell/splash_window.h"

@@ -1,10 +1,34 @@
 #include "shell/message_box.h"
 
+#include "shell/app_state.h"
 #include "shell/translation.h"
 
+#include <QAbstractButton>
 #include <QMessageBox>
 
 namespace {
+// Qt names its standard buttons in the language of its own translations,
+// which a workshop's machine seldom has installed; the buttons speak the
+// interface's language instead, as the texts above them do. "OK" reads the
+// same in both. Yes, No and Retry keep a mnemonic on their first letter;
+// Cancel is Escape's.
+QString withMnemonic(QString text) {
+    return QLatin1Char('&') + text.replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
+void nameButtonsInTheInterfaceLanguage(QMessageBox& box) {
+    if (!HasApp())
+        return;
+    if (QAbstractButton* yes = box.button(QMessageBox::Yes))
+        yes->setText(withMnemonic(Translate(QStringLiteral("Nai"))));
+    if (QAbstractButton* no = box.button(QMessageBox::No))
+        no->setText(withMnemonic(Translate(QStringLiteral("Oxi"))));
+    if (QAbstractButton* cancel = box.button(QMessageBox::Cancel))
+        cancel->setText(Translate(QStringLiteral("Akyro")));
+    if (QAbstractButton* retry = box.button(QMessageBox::Retry))
+        retry->setText(withMnemonic(Translate(QStringLiteral("Epanalipsi"))));
+}
+
 class QtMessageBoxes final : public MessageBoxes {
 public:
     MessageAnswer show(QWidget* parent, const MessageRequest& request) override {
@@ -52,8 +76,11 @@ public:
             break;
         }
         box.setStandardButtons(buttons);
+        nameButtonsInTheInterfaceLanguage(box);
         box.setDefaultButton(request.defaultButton ? toStandard(*request.defaultButton) : first);
         switch (box.exec()) {
+        case QMessageBox::Ok:
+            return MessageAnswer::Ok;
         case QMessageBox::Yes:
             return MessageAnswer::Yes;
         case QMessageBox::No:

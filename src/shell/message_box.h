@@ -1,7 +1,8 @@
 #pragma once
 // Every message box goes through one interface, so that tests can answer them
 // without a modal loop. The texts, titles, icons and buttons are the
-// caller's; the real implementation shows a QMessageBox.
+// caller's; the real implementation shows a QMessageBox whose buttons are
+// named in the interface language, whatever Qt's own translations are.
 
 #include <QString>
 #include <optional>

@@ -99,46 +99,28 @@ void letGo(QWidget* held) {
     });
 }
 
-// What one opened window holds switched off; lets go once, when that window
-// is closed for good.
+// What one opened window holds switched off; lets go when that window is
+// destroyed. Only its destruction says it has gone for good: a window whose
+// close the user refused may still be hidden, for instance inside a
+// minimized subwindow, and still needs what it holds switched off.
 class OpenerSwitch final : public QObject {
 public:
     OpenerSwitch(std::vector<QPointer<QWidget>> held, QWidget* opened)
         : QObject(opened), held_(std::move(held)) {
         for (const QPointer<QWidget>& widget : held_)
             hold(widget);
-        opened->installEventFilter(this);
     }
-    ~OpenerSwitch() override { release(); }
-
-    const std::vector<QPointer<QWidget>>& held() const { return held_; }
-
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Close) {
-            // Whether the close went through is known only after the window's
-            // own handler ran.
-            QPointer<QWidget> window = static_cast<QWidget*>(watched);
-            QTimer::singleShot(0, this, [this, window] {
-                if (!window || !window->isVisible())
-                    release();
-            });
-        }
-        return false;
-    }
-
-private:
     // The direct opener is let go last, so that its frame is the one that
     // comes to the front.
-    void release() {
-        if (released_)
-            return;
-        released_ = true;
+    ~OpenerSwitch() override {
         for (auto it = held_.rbegin(); it != held_.rend(); ++it)
             letGo(*it);
     }
 
+    const std::vector<QPointer<QWidget>>& held() const { return held_; }
+
+private:
     std::vector<QPointer<QWidget>> held_;
-    bool released_ = false;
 };
 } // namespace
 
@@ -178,6 +160,8 @@ void ForwardEditorKeys(QWidget* editor, std::function<void(int keyAscii)> keyPre
 void SwitchOffWhileOpen(QWidget* opener, QWidget* opened) {
     if (!opener || !opened)
         return;
+    // Gone for good means destroyed, so a closed window is deleted.
+    opened->setAttribute(Qt::WA_DeleteOnClose);
     // A window opened over another holds off whatever that one holds off,
     // so that closing the one underneath first switches nothing on early.
     std::vector<QPointer<QWidget>> held{opener};
@@ -199,42 +183,21 @@ QMdiArea* mdiAreaHolding(QWidget* widget) {
     QMdiSubWindow* sub = subWindowHolding(widget);
     return sub ? sub->mdiArea() : nullptr;
 }
-
-// Closes the subwindow once the window it holds has gone, whichever way.
-class SubWindowCloser final : public QObject {
-public:
-    SubWindowCloser(QWidget* window, QMdiSubWindow* holder) : QObject(window), holder_(holder) {
-        window->installEventFilter(this);
-        // Queued, so that a subwindow destroying its own window is not
-        // closed again from inside its destructor.
-        connect(window, &QObject::destroyed, holder, &QWidget::close, Qt::QueuedConnection);
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Close) {
-            // Whether the close went through is known only after the
-            // window's own handler ran.
-            QPointer<QWidget> window = static_cast<QWidget*>(watched);
-            QTimer::singleShot(0, holder_, [holder = holder_, window] {
-                if (holder && holder->isVisible() && (!window || !window->isVisible()))
-                    holder->close();
-            });
-        }
-        return false;
-    }
-
-private:
-    QPointer<QMdiSubWindow> holder_;
-};
 } // namespace
 
 QWidget* HoldInSubWindow(QWidget* window, QWidget* opener) {
     QMdiArea* area = mdiAreaHolding(opener);
     if (!window || !area)
         return window;
+    // The subwindow closes once the window it holds has been destroyed,
+    // whichever way it went; a window whose close was refused keeps its
+    // subwindow, even while that is minimized and the window in it hidden.
+    window->setAttribute(Qt::WA_DeleteOnClose);
     QMdiSubWindow* holder = area->addSubWindow(window);
     holder->setAttribute(Qt::WA_DeleteOnClose);
-    new SubWindowCloser(window, holder);
+    // Queued, so that a subwindow destroying its own window is not closed
+    // again from inside its destructor.
+    QObject::connect(window, &QObject::destroyed, holder, &QWidget::close, Qt::QueuedConnection);
     return holder;
 }
 

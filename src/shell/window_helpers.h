@@ -24,7 +24,9 @@ void Pause(double seconds);
 // Switches the opener off while the opened window lives, together with
 // whatever the opener itself holds switched off. A window switched off by
 // several opened windows comes back on only when the last of them has gone,
-// however each goes: a button, its close box, or its destruction.
+// however each goes: a button, its close box, or its destruction. The
+// opened window is deleted when it closes, and only its destruction lets
+// go: a window whose close was refused holds on, shown or minimized.
 void SwitchOffWhileOpen(QWidget* opener, QWidget* opened);
 
 // Whether a window opened over this one still holds it switched off.
@@ -37,10 +39,11 @@ void ForwardEditorKeys(QWidget* editor, std::function<void(int keyAscii)> keyPre
 // Puts a window of ours into the main window: into the MDI area that holds
 // the opener, as a subwindow with a close box, or on its own when the opener
 // stands outside one. Returns the frame to size and place (the subwindow, or
-// the window itself). However the window goes (its own buttons, the
-// subwindow's close box, its destruction), the subwindow that holds it
-// closes and goes with it, so no empty frame stays behind. Every window
-// opened into the main window goes through here.
+// the window itself). The window is deleted when it closes; however it goes
+// (its own buttons, the subwindow's close box, its destruction), the
+// subwindow that holds it closes and goes with it, so no empty frame stays
+// behind, and a window whose close was refused keeps it. Every window opened
+// into the main window goes through here.
 QWidget* HoldInSubWindow(QWidget* window, QWidget* opener);
 
 // The geometry a window asks for, kept inside an area: no larger than the

@@ -1,7 +1,7 @@
+#include "app/main_window.h"
 #include "catalogue/catalogue_window.h"
 #include "designer/standard_designer_window.h"
 #include "shell/app_state.h"
-#include "shell/main_window.h"
 #include "shell/translation.h"
 #include "shell/window_helpers.h"
 #include "special/special_designer_window.h"

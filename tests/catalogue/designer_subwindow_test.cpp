@@ -1,11 +1,11 @@
 // A designer lives in a subwindow of the main window: however it closes, the
 // subwindow goes with it and the catalogue is switched on again.
 
+#include "app/main_window.h"
 #include "catalogue/catalogue_window.h"
 #include "controls/xp_button.h"
 #include "designer/standard_designer_window.h"
 #include "shell/app_state.h"
-#include "shell/main_window.h"
 #include "shell/window_helpers.h"
 #include "special/special_designer_window.h"
 

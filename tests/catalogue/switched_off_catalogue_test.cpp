@@ -2,8 +2,8 @@
 // off: a click on it must not bring it in front of the window the user has to
 // finish first, and once that window goes the catalogue is in front again.
 
+#include "app/main_window.h"
 #include "catalogue/catalogue_window.h"
-#include "shell/main_window.h"
 
 #include "support/fake_message_boxes.h"
 #include "support/synthetic_input.h"

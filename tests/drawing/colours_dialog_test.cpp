@@ -2,6 +2,7 @@
 // catalogue's command bar inside the main window, edited, and closed by
 // "ΟΚ", "Άκυρο" or its close box.
 
+#include "app/main_window.h"
 #include "catalogue/catalogue_window.h"
 #include "controls/xp_button.h"
 #include "drawing/canvas_widget.h"
@@ -9,7 +10,6 @@
 #include "drawing/colours_dialog.h"
 #include "drawing/colours_dialog_parts.h"
 #include "shell/app_state.h"
-#include "shell/main_window.h"
 #include "shell/parameters.h"
 #include "shell/window_helpers.h"
 

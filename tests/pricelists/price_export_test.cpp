@@ -1,6 +1,6 @@
+#include "app/main_window.h"
 #include "pricelists/roller_price_list_window.h"
 #include "pricelists/xlsx_workbook.h"
-#include "shell/main_window.h"
 #include "shell/number_text.h"
 #include "shell/twips.h"
 #include "support/fake_document_opener.h"

@@ -3,13 +3,13 @@
 
 #include "pricelists/price_list_window.h"
 
+#include "app/main_window.h"
 #include "controls/flex_grid.h"
 #include "controls/xp_button.h"
 #include "designer/standard_designer_storage.h"
 #include "pricelists/price_clipboard.h"
 #include "pricelists/price_grid_table.h"
 #include "pricelists/price_grid_text.h"
-#include "shell/main_window.h"
 #include "shell/translation.h"
 #include "shell/twips.h"
 

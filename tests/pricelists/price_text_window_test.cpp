@@ -4,9 +4,9 @@
 
 #include "pricelists/price_list_window.h"
 
+#include "app/main_window.h"
 #include "controls/flex_grid.h"
 #include "controls/xp_button.h"
-#include "shell/main_window.h"
 #include "shell/translation.h"
 #include "shell/twips.h"
 

@@ -1,11 +1,11 @@
 #include "pricelists/roller_price_list_window.h"
 
+#include "app/main_window.h"
 #include "catalogue/catalogue_window.h"
 #include "controls/flex_grid.h"
 #include "controls/xp_button.h"
 #include "designer/standard_designer_window.h"
 #include "shell/app_state.h"
-#include "shell/main_window.h"
 #include "shell/translation.h"
 #include "shell/twips.h"
 

@@ -1,12 +1,12 @@
 // The settings window as a user reaches it: from the catalogue's command bar,
 // inside the main window, and closed by each of its ways.
 
+#include "app/main_window.h"
 #include "catalogue/catalogue_window.h"
 #include "controls/xp_button.h"
 #include "designer/series_matrix.h"
 #include "pricelists/settings_window.h"
 #include "shell/app_state.h"
-#include "shell/main_window.h"
 #include "shell/startup.h"
 #include "shell/translation.h"
 #include "shell/twips.h"

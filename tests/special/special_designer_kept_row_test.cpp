@@ -3,6 +3,7 @@
 // special category, a construction's picture cell, "open" or "new", and the
 // designer's own buttons and boxes.
 
+#include "app/main_window.h"
 #include "catalogue/catalogue_cell_delegate.h"
 #include "catalogue/catalogue_window.h"
 #include "controls/xp_button.h"
@@ -10,7 +11,6 @@
 #include "drawing/canvas_widget.h"
 #include "fake_message_boxes.h"
 #include "shell/app_state.h"
-#include "shell/main_window.h"
 #include "special/cutting_list.h"
 #include "special/special_designer_window.h"
 #include "stored_construction.h"

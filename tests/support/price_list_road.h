@@ -3,11 +3,11 @@
 // category, a click and a double click on the construction's cell, then the
 // standard designer's price-list button.
 
+#include "app/main_window.h"
 #include "catalogue/catalogue_window.h"
 #include "controls/xp_button.h"
 #include "designer/standard_designer_window.h"
 #include "pricelists/price_list_window.h"
-#include "shell/main_window.h"
 #include "synthetic_input.h"
 
 #include <QMdiArea>

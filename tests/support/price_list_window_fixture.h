@@ -4,12 +4,12 @@
 // window at a workshop's size, and a price list opened on a stored window
 // construction with its two main tables.
 
+#include "app/main_window.h"
 #include "catalogue/catalogue_window.h"
 #include "controls/flex_grid.h"
 #include "controls/xp_button.h"
 #include "designer/standard_designer_window.h"
 #include "pricelists/price_list_window.h"
-#include "shell/main_window.h"
 #include "shell/twips.h"
 
 #include "fake_catalogue_mailbox.h"

@@ -1,4 +1,4 @@
-#include "shell/window_placement.h"
+#include "app/window_placement.h"
 
 #include "shell/vb_text.h"
 

@@ -1,10 +1,10 @@
+#include "app/main_window.h"
+#include "app/window_placement.h"
 #include "catalogue/catalogue_window.h"
 #include "controls/xp_button.h"
 #include "designer/standard_designer_window.h"
 #include "shell/app_state.h"
-#include "shell/main_window.h"
 #include "shell/window_helpers.h"
-#include "shell/window_placement.h"
 #include "special/special_designer_window.h"
 
 #include "support/fake_message_boxes.h"

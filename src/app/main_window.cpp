@@ -1,11 +1,9 @@
-#include "shell/main_window.h"
+#include "app/main_window.h"
 
-#include "controls/xp_button.h"
-
+#include "app/window_placement.h"
 #include "catalogue/catalogue_window.h"
 #include "shell/app_state.h"
 #include "shell/window_helpers.h"
-#include "shell/window_placement.h"
 
 #include <QHBoxLayout>
 #include <QIcon>

@@ -1,4 +1,8 @@
 #pragma once
+// The top of the program: the main window that holds the catalogue and, from
+// it, every other room. It is the only place above the rooms; shell/ below
+// them knows nothing of it, so the ground every room stands on includes
+// nothing from the rooms.
 
 #include <QMainWindow>
 #include <array>
