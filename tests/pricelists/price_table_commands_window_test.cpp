@@ -39,6 +39,24 @@ const QString ColouredTable = QStringLiteral("00000000000001000,000001100,00^"
                                              "0001000,000000200,000000210,00^"
                                              "0001100,000000220,000000230,00^");
 
+// The decimals chosen as a user chooses them: the generator panel opened,
+// its list set and the panel closed again.
+void ChooseDecimals(Form5& form, int decimals) {
+    PressButton(form.Command3);
+    form.Combo5->setCurrentIndex(decimals);
+    MouseClick(form.Command9, form.Command9->rect().center());
+}
+
+// The text pasted through the paste button, its question and the next
+// yeses - 1 answered Yes, anything further by its default.
+void PasteAnsweringYes(Form5& form, FakeMessageBoxes& boxes, const QString& text, int yeses = 1) {
+    QGuiApplication::clipboard()->setText(text);
+    boxes.shown.clear();
+    for (int i = 0; i < yeses; ++i)
+        boxes.answer(MessageAnswer::Yes);
+    PressButton(form.Command11);
+}
+
 class PriceTableCommandsWindow : public StoredPriceListTest {
 protected:
     PriceTableCommandsWindow() : StoredPriceListTest(SmallStoredTable, ColouredTable) {}
@@ -201,13 +219,9 @@ TEST_F(PriceTableCommandsWindow, ThePasteAdvisesMoreDecimalsOnlyWhereTheyWouldKe
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.clipboard);
-        PressButton(form->Command3);
-        form->Combo5->setCurrentIndex(c.decimals);
-        MouseClick(form->Command9, form->Command9->rect().center());
-        QGuiApplication::clipboard()->setText(QString::fromUtf8(c.clipboard));
-        boxes.shown.clear();
-        boxes.answer(MessageAnswer::Yes);
-        PressButton(form->Command11); // the rounding question answered by its default, No
+        ChooseDecimals(*form, c.decimals);
+        // The rounding question is answered by its default, No.
+        PasteAnsweringYes(*form, boxes, QString::fromUtf8(c.clipboard));
         ASSERT_EQ(boxes.shown.size(), 2u);
         EXPECT_EQ(boxes.shown[1].text,
                   Translate(QString::fromLatin1(c.key))
@@ -394,11 +408,9 @@ TEST_F(LargeChangedPrices, ChangedPricesFromTenMillionShowWholeAndPasteBackAsCop
     EXPECT_EQ(stored("TimoBASIC2"), ColouredTable);
 
     // A price from ten million with decimals is refused for what it is.
-    QGuiApplication::clipboard()->setText(
+    PasteAnsweringYes(
+        *form, boxes,
         QStringLiteral("\t1000\t1100\r\n1000\t12345678,90\t130\r\n1100\t140\t150\r\n"));
-    boxes.shown.clear();
-    boxes.answer(MessageAnswer::Yes);
-    PressButton(form->Command11);
     ASSERT_EQ(boxes.shown.size(), 2u);
     EXPECT_EQ(boxes.shown[1].text,
               QStringLiteral("The price list was not changed.\nFrom 10,000,000 up a price is kept "
@@ -411,10 +423,8 @@ TEST_F(LargeChangedPrices, ChangedPricesFromTenMillionShowWholeAndPasteBackAsCop
 
 TEST_F(PriceTableCommandsWindow, AGreekSpreadsheetsGroupedWholeTableIsPastedAndStored) {
     // Widths and heights as "1.000", prices whole, one of them grouped too.
-    QGuiApplication::clipboard()->setText(
-        QStringLiteral("\t1.000\t1.100\r\n1.000\t120\t1.250\r\n1.100\t140\t150\r\n"));
-    boxes.answer(MessageAnswer::Yes);
-    PressButton(form->Command11);
+    PasteAnsweringYes(*form, boxes,
+                      QStringLiteral("\t1.000\t1.100\r\n1.000\t120\t1.250\r\n1.100\t140\t150\r\n"));
     EXPECT_EQ(boxes.shown.size(), 1u) << "only the paste's own question";
     EXPECT_EQ(form->MSFlexGrid1->TextMatrix(0, 2), QStringLiteral("1100"));
     EXPECT_EQ(form->MSFlexGrid1->TextMatrix(2, 0), QStringLiteral("1100"));
@@ -427,11 +437,8 @@ TEST_F(PriceTableCommandsWindow, AGreekSpreadsheetsGroupedWholeTableIsPastedAndS
 
     // Nothing else in this paste tells what its "1.250" is: the refusal says
     // what would.
-    QGuiApplication::clipboard()->setText(
-        QStringLiteral("\t1000\t1100\r\n1000\t120\t1.250\r\n1100\t140\t150\r\n"));
-    boxes.shown.clear();
-    boxes.answer(MessageAnswer::Yes);
-    PressButton(form->Command11);
+    PasteAnsweringYes(*form, boxes,
+                      QStringLiteral("\t1000\t1100\r\n1000\t120\t1.250\r\n1100\t140\t150\r\n"));
     ASSERT_EQ(boxes.shown.size(), 2u);
     EXPECT_EQ(boxes.shown[1].text,
               QStringLiteral("The price list was not changed.\nThe mark in this value may be a "
@@ -442,12 +449,10 @@ TEST_F(PriceTableCommandsWindow, AGreekSpreadsheetsGroupedWholeTableIsPastedAndS
 }
 
 TEST_F(PriceTableCommandsWindow, AtNoDecimalsAPriceFromTenMillionWithDecimalsIsRoundedOnceAsked) {
-    QGuiApplication::clipboard()->setText(
-        QStringLiteral("\t1000\t1100\r\n1000\t12345678,4\t130\r\n1100\t140\t150\r\n"));
     ASSERT_EQ(form->Combo5->currentText(), QStringLiteral("0"));
-    boxes.answer(MessageAnswer::Yes);
-    boxes.answer(MessageAnswer::Yes);
-    PressButton(form->Command11);
+    PasteAnsweringYes(*form, boxes,
+                      QStringLiteral("\t1000\t1100\r\n1000\t12345678,4\t130\r\n1100\t140\t150\r\n"),
+                      2);
     ASSERT_EQ(boxes.shown.size(), 2u);
     // More decimals would not keep it: it is stored whole at any.
     EXPECT_EQ(boxes.shown[1].text,
@@ -465,18 +470,13 @@ TEST_F(PriceTableCommandsWindow, AtNoDecimalsAPriceFromTenMillionWithDecimalsIsR
 // A mark followed by 127 digits is the longest cell that once overran the
 // reader's buffer; any length is read as its value.
 TEST_F(PriceTableCommandsWindow, APastedCellOfAMarkAndManyDigitsIsReadAsItsValue) {
-    PressButton(form->Command3);
-    form->Combo5->setCurrentIndex(1);
-    MouseClick(form->Command9, form->Command9->rect().center());
+    ChooseDecimals(*form, 1);
     for (const int digits : {127, 500}) {
         for (const QChar mark : {u',', u'.'}) {
             SCOPED_TRACE(digits);
-            QGuiApplication::clipboard()->setText(QStringLiteral("\t1000\t1100\r\n1000\t") + mark +
-                                                  u'5' + QString(digits - 1, u'0') +
-                                                  QStringLiteral("\t130\r\n"));
-            boxes.shown.clear();
-            boxes.answer(MessageAnswer::Yes);
-            PressButton(form->Command11);
+            PasteAnsweringYes(*form, boxes,
+                              QStringLiteral("\t1000\t1100\r\n1000\t") + mark + u'5' +
+                                  QString(digits - 1, u'0') + QStringLiteral("\t130\r\n"));
             EXPECT_EQ(boxes.shown.size(), 1u);
             EXPECT_EQ(form->MSFlexGrid1->TextMatrix(1, 1), QStringLiteral("0,5"));
             EXPECT_EQ(
@@ -516,12 +516,8 @@ TEST_F(PricesAboveTheCutOff, ShowCopyExportAndPasteBackWithTheCentsTheyAreStored
     // the copy is stored as the white table is, byte for byte.
     PressButton(form->Command10);
     TickBox(form->Option2[1]);
-    PressButton(form->Command3);
-    form->Combo5->setCurrentIndex(2);
-    MouseClick(form->Command9, form->Command9->rect().center());
-    boxes.shown.clear();
-    boxes.answer(MessageAnswer::Yes);
-    PressButton(form->Command11);
+    ChooseDecimals(*form, 2);
+    PasteAnsweringYes(*form, boxes, QGuiApplication::clipboard()->text());
     EXPECT_EQ(boxes.shown.size(), 1u) << "nothing is rounded";
     PressButton(form->Command12);
     EXPECT_EQ(stored("TimoBASIC2"), TableAboveCutOff);
