@@ -51,7 +51,7 @@ struct PriceTableFill {
 // The table a stored text shows: headings as whole millimetres, the corner
 // empty, prices with as many decimals (0, 1 or 2) as the most precise price
 // needs; a whole price above 99,999 shows without them, one with cents keeps
-// its decimals, so that a copy pastes back as stored. A text shorter than one cell
+// them, so that a copy pastes back as stored. A text shorter than one cell
 // (no table yet) shows the 2 x 2 table of zeros; so does a text of more than
 // LargestStoredTable rows or columns, which is not complete.
 PriceTableFill FillGridFromString(const QString& text);
