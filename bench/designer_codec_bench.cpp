@@ -136,14 +136,26 @@ static void BM_SaveRowWithTwoMatricesAmong2000(benchmark::State& state) {
     // the row writer, one transaction each.
     {
         auto transaction = Transaction::begin(*db);
-        for (int i = 0; i < 2000; ++i) {
-            (void)db->execute(QStringLiteral("INSERT INTO Kufomata (Katigoria, Perigrafi, "
-                                             "MinMaxKuf, fores, Korbel, NewKerdos, Ergatora, "
-                                             "Prosteta) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                              {i % 21, row.Perigrafi, row.MinMaxKuf, row.fores, row.Korbel,
-                               row.NewKerdos, row.Ergatora, row.Prosteta});
+        if (!transaction) {
+            state.SkipWithError(transaction.errorMessage().toStdString().c_str());
+            return;
         }
-        (void)transaction->commit();
+        for (int i = 0; i < 2000; ++i) {
+            const auto inserted =
+                db->execute(QStringLiteral("INSERT INTO Kufomata (Katigoria, Perigrafi, "
+                                           "MinMaxKuf, fores, Korbel, NewKerdos, Ergatora, "
+                                           "Prosteta) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                            {i % 21, row.Perigrafi, row.MinMaxKuf, row.fores, row.Korbel,
+                             row.NewKerdos, row.Ergatora, row.Prosteta});
+            if (!inserted) {
+                state.SkipWithError(inserted.errorMessage().toStdString().c_str());
+                return;
+            }
+        }
+        if (const Status committed = transaction->commit(); !committed) {
+            state.SkipWithError(committed.errorMessage().toStdString().c_str());
+            return;
+        }
     }
     const int id = 1000;
     int edits = 0;

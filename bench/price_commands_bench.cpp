@@ -6,6 +6,7 @@
 #include "controls/flex_grid.h"
 #include "pricelists/price_clipboard.h"
 #include "pricelists/price_grid_table.h"
+#include "pricelists/price_table_commands.h"
 #include "pricelists/xlsx_workbook.h"
 
 #include <QImage>
@@ -61,6 +62,31 @@ BENCHMARK(BM_PasteTable)
     ->Args({600, 1})
     ->Args({600, 0})
     ->Unit(benchmark::kMillisecond);
+
+// Everything a paste does after the user's Yes: the read, the rounding to
+// the chosen decimals, the grid filled and the stored text.
+void BM_WholePaste(benchmark::State& state) {
+    const QString text = SpreadsheetText(int(state.range(0)), QStringLiteral("\r\n"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto grid = std::make_unique<FlexGrid>(2, 2);
+        state.ResumeTiming();
+        auto read = ReadPastedTable(text);
+        auto* prices = std::get_if<PastedPrices>(&read);
+        if (!prices) {
+            state.SkipWithError("the paste was refused");
+            return;
+        }
+        benchmark::DoNotOptimize(RoundPastedPrices(*prices, 2));
+        ShowTableInGrid(*grid, PastedDisplayTable(*prices, 2));
+        QString stored = PastedPriceGridString(*prices);
+        benchmark::DoNotOptimize(stored);
+        state.PauseTiming();
+        grid.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_WholePaste)->Arg(600)->Unit(benchmark::kMillisecond);
 
 void BM_ShowPastedTableInGrid(benchmark::State& state) {
     const PriceTable shown = ShownTable(int(state.range(0)));

@@ -6,6 +6,9 @@
 //   shade where it goes);
 // - the table written as a workbook, against libxlsxwriter alone writing the
 //   same numbers with the same formats from values it already holds.
+// - a pasted 600 x 600 table read from its clipboard text, against
+//   splitting the same text at its line ends and TABs and converting each
+//   cell with strtod.
 // Each iteration times both, interleaved; the counters give each one's
 // milliseconds and our time over the floor's. The export also reports the
 // peak memory of one write of each (the rise of the resident size above
@@ -13,6 +16,7 @@
 
 #include "bench_price_tables.h"
 #include "controls/flex_grid.h"
+#include "pricelists/price_clipboard.h"
 #include "pricelists/price_export.h"
 #include "pricelists/price_grid_table.h"
 #include "pricelists/price_grid_text.h"
@@ -23,6 +27,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cstdlib>
 #include <malloc.h>
 #include <memory>
 #include <xlsxwriter.h>
@@ -232,5 +237,68 @@ void BM_PriceExportAgainstFloor(benchmark::State& state) {
     state.counters["memory_ratio"] = floorPeak > 0 ? ourPeak / floorPeak : -1;
 }
 BENCHMARK(BM_PriceExportAgainstFloor)->Arg(400)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// ---------------------------------------------------------------- paste
+
+// The table as a spreadsheet puts it on the clipboard: cells between TABs,
+// every line ended by CR LF, prices with a decimal comma.
+QString SpreadsheetClipboardText(int size) {
+    QString text;
+    for (const QStringList& row : SupplierPriceTable(size, LargePrices::Some)) {
+        text += row.join(u'\t');
+        text += QStringLiteral("\r\n");
+    }
+    return text;
+}
+
+// The floor: each cell between its TABs and line ends, converted by strtod.
+std::vector<double> FloorRead(const QString& text) {
+    std::vector<double> values;
+    values.reserve(size_t(text.size() / 4));
+    char cell[64];
+    int length = 0;
+    const auto convert = [&] {
+        cell[length] = 0;
+        values.push_back(std::strtod(cell, nullptr));
+        length = 0;
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c == u'\t' || c == u'\n') {
+            convert();
+        } else if (c == u'\r') {
+            convert();
+            if (i + 1 < text.size() && text[i + 1] == u'\n')
+                ++i;
+        } else if (length < int(sizeof cell) - 1) {
+            cell[length++] = c == u',' ? '.' : char(c);
+        }
+    }
+    return values;
+}
+
+void BM_PasteReadAgainstFloor(benchmark::State& state) {
+    const QString text = SpreadsheetClipboardText(int(state.range(0)));
+    Clock::duration ours{}, floor{};
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        const std::vector<double> plain = FloorRead(text);
+        const auto between = Clock::now();
+        const auto read = ReadPastedTable(text);
+        const auto end = Clock::now();
+        floor += between - start;
+        ours += end - between;
+        state.SetIterationTime(std::chrono::duration<double>(end - between).count());
+        const auto* prices = std::get_if<PastedPrices>(&read);
+        if (!prices || prices->at(1, 1) != plain[size_t(prices->Cols) + 1])
+            state.SkipWithError("the reads differ");
+        benchmark::DoNotOptimize(plain.data());
+    }
+    const double n = double(state.iterations());
+    state.counters["ours_ms"] = Milliseconds(ours) / n;
+    state.counters["floor_ms"] = Milliseconds(floor) / n;
+    state.counters["time_ratio"] = double(ours.count()) / double(floor.count());
+}
+BENCHMARK(BM_PasteReadAgainstFloor)->Arg(600)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

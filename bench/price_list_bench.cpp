@@ -79,29 +79,57 @@ BENCHMARK(GenerateShowAndStoreAutomaticTable)->Arg(200)->Unit(benchmark::kMillis
 namespace {
 // 100,000 extra tables: 1,000 constructions, 10 companies, 10 series, each
 // with a 20 x 20 table in two of its colour groups.
+// What failed, empty when every row was written.
 struct FullExtraTables {
     BenchDataFolder folder;
+    QString failure;
+
     FullExtraTables() {
         const Database& db = App().MainConnection;
         const QString table = storedTable(20);
         auto tx = Transaction::begin(db);
+        if (!tx) {
+            failure = tx.errorMessage();
+            return;
+        }
         auto insert = db.prepare(QStringLiteral(
             "insert into ExtraTIM (KufoID, EtairiasID, SeirasID, TimoSTRING0, TimoSTRING1) "
             "values (?, ?, ?, ?, ?)"));
+        if (!insert) {
+            failure = insert.errorMessage();
+            return;
+        }
         for (int id = 1; id <= 1000; ++id)
             for (int company = 1; company <= 10; ++company)
                 for (int series = 1; series <= 10; ++series) {
-                    (void)insert->bindAll({id, company, series, table, table});
-                    (void)insert->step();
-                    (void)insert->reset();
+                    Status written = insert->bindAll({id, company, series, table, table});
+                    if (written) {
+                        const Result<bool> stepped = insert->step();
+                        written = stepped ? insert->reset() : Status(stepped.error());
+                    }
+                    if (!written) {
+                        failure = written.errorMessage();
+                        return;
+                    }
                 }
-        (void)tx->commit();
+        if (const Status committed = tx->commit(); !committed)
+            failure = committed.errorMessage();
+    }
+
+    // False, with the benchmark stopped and told why, when a row is missing.
+    bool ready(benchmark::State& state) const {
+        if (failure.isEmpty())
+            return true;
+        state.SkipWithError(("extra tables not written: " + failure).toStdString().c_str());
+        return false;
     }
 };
 } // namespace
 
 static void ReadExtraTableAmongMany(benchmark::State& state) {
     FullExtraTables tables;
+    if (!tables.ready(state))
+        return;
     int id = 0;
     for (auto _ : state) {
         id = id % 1000 + 1;
@@ -113,6 +141,8 @@ BENCHMARK(ReadExtraTableAmongMany)->Unit(benchmark::kMillisecond);
 
 static void WriteExtraTableAmongMany(benchmark::State& state) {
     FullExtraTables tables;
+    if (!tables.ready(state))
+        return;
     const QString table = storedTable(20);
     int id = 0;
     for (auto _ : state) {

@@ -5,8 +5,10 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QStringView>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <string>
 
 QString PriceTableClipboardText(const PriceTable& table) {
     qsizetype size = 0;
@@ -58,7 +60,26 @@ bool IsGroupedWhole(QStringView whole, QChar mark) {
 
 const QString EmptyStoredCell = QStringLiteral("0000000000");
 
+// The grouping reading of a cell with one mark before three digits.
+QChar OtherMark(QStringView cell) {
+    return cell.contains(u',') ? QChar(u'.') : QChar(u',');
+}
+
 } // namespace
+
+QStringView PastedPrices::pastedText(int row, int col) const {
+    if (row < 0 || size_t(row) >= Lines.size() || col < 0)
+        return {};
+    QStringView line = QStringView(Source).mid(Lines[size_t(row)].first, Lines[size_t(row)].second);
+    for (int c = 0; c < col; ++c) {
+        const qsizetype tab = line.indexOf(u'\t');
+        if (tab < 0)
+            return {};
+        line = line.mid(tab + 1);
+    }
+    const qsizetype tab = line.indexOf(u'\t');
+    return tab < 0 ? line : line.left(tab);
+}
 
 QString QuotedCellText(QStringView text) {
     const QStringView t = text.trimmed();
@@ -155,12 +176,19 @@ PastedNumber ReadPastedNumber(QStringView text, QChar decimalMark) {
         if (!IsDigit(c))
             return {PastedNumberKind::Unreadable, 0, QChar()};
 
-    // Only digits and one "." reach the conversion; a hundred of them is more
-    // than any price.
-    char plain[128];
+    // Only digits and one "." reach the conversion: a "0" for a missing whole
+    // part, the digits, the point and the decimals. Any cell is read whole;
+    // a price's few digits stay on the stack.
+    const qsizetype needed =
+        std::max<qsizetype>(whole.size(), 1) + (fraction.isEmpty() ? 0 : fraction.size() + 1);
+    char local[64];
+    std::string longer;
+    char* plain = local;
+    if (needed > qsizetype(sizeof local)) {
+        longer.resize(size_t(needed));
+        plain = longer.data();
+    }
     qsizetype length = 0;
-    if (whole.size() + fraction.size() + 1 > qsizetype(sizeof plain))
-        return {PastedNumberKind::Unreadable, 0, QChar()};
     for (const QChar c : whole)
         if (c != groupMark)
             plain[length++] = char(c.unicode());
@@ -185,6 +213,7 @@ std::variant<PastedPrices, PasteProblem> ReadPastedTable(const QString& text) {
     // At most MaxPastedRows lines of at most MaxPastedCols cells are ever
     // kept: a text that would need more is refused where that shows.
     std::vector<std::vector<QStringView>> lines;
+    std::vector<std::pair<qsizetype, qsizetype>> spans;
     qsizetype widest = 0;
     // Blank lines count as rows only once a line with cells follows them:
     // blank lines after the table are the end of the copy.
@@ -201,8 +230,10 @@ std::variant<PastedPrices, PasteProblem> ReadPastedTable(const QString& text) {
             refused = PasteProblem{PasteProblem::Kind::TooManyRows, MaxPastedRows, 0, {}};
             return;
         }
-        for (; blankLines > 0; --blankLines)
+        for (; blankLines > 0; --blankLines) {
             lines.push_back({QStringView()});
+            spans.emplace_back(0, 0);
+        }
         std::vector<QStringView> cells;
         qsizetype from = 0;
         for (;;) {
@@ -219,6 +250,7 @@ std::variant<PastedPrices, PasteProblem> ReadPastedTable(const QString& text) {
         }
         widest = std::max<qsizetype>(widest, cells.size());
         lines.push_back(std::move(cells));
+        spans.emplace_back(line.data() - all.data(), line.size());
     };
     qsizetype start = 0;
     for (qsizetype i = 0; i < all.size() && !refused; ++i) {
@@ -241,6 +273,8 @@ std::variant<PastedPrices, PasteProblem> ReadPastedTable(const QString& text) {
     prices.Rows = int(lines.size());
     prices.Cols = int(widest);
     prices.Cells.resize(size_t(prices.Rows) * size_t(prices.Cols));
+    prices.Source = text;
+    prices.Lines = std::move(spans);
     // The decimal mark the cells show; null while none does, and a space
     // once two cells disagree.
     QChar pasteDecimal;
@@ -255,7 +289,11 @@ std::variant<PastedPrices, PasteProblem> ReadPastedTable(const QString& text) {
             // label it.
             if (r == 0 && c == 0)
                 continue;
-            const PastedNumber number = ReadPastedNumber(cells[c]);
+            PastedNumber number = ReadPastedNumber(cells[c]);
+            // A width or height is whole millimetres: "1.000" is a thousand,
+            // and tells how the paste writes its decimals.
+            if (number.kind == PastedNumberKind::Ambiguous && (r == 0 || c == 0))
+                number = ReadPastedNumber(cells[c], OtherMark(cells[c]));
             switch (number.kind) {
             case PastedNumberKind::Empty:
                 break;
@@ -267,12 +305,9 @@ std::variant<PastedPrices, PasteProblem> ReadPastedTable(const QString& text) {
                 ambiguous.emplace_back(r, c);
                 break;
             case PastedNumberKind::Number:
-                if (!StoredPriceCell(number.value))
-                    return problemAt(RoundHalfAwayFromZero(number.value, 0) <=
-                                             double(LargestStoredPrice)
-                                         ? PasteProblem::Kind::WholeOnly
-                                         : PasteProblem::Kind::TooLarge,
-                                     r, c);
+                // Rounds, even to whole, beyond the ten digits of a cell.
+                if (number.value >= double(LargestStoredPrice) + 0.5)
+                    return problemAt(PasteProblem::Kind::TooLarge, r, c);
                 prices.Cells[size_t(r) * prices.Cols + c] = number.value;
                 if (!number.decimalMark.isNull() && pasteDecimal != number.decimalMark)
                     pasteDecimal = pasteDecimal.isNull() ? number.decimalMark : QChar(u' ');
@@ -282,11 +317,26 @@ std::variant<PastedPrices, PasteProblem> ReadPastedTable(const QString& text) {
     }
     for (const auto& [r, c] : ambiguous) {
         if (pasteDecimal.isNull() || pasteDecimal == u' ')
-            return problemAt(PasteProblem::Kind::Unreadable, r, c);
+            return problemAt(PasteProblem::Kind::Ambiguous, r, c);
         const PastedNumber number = ReadPastedNumber(lines[size_t(r)][size_t(c)], pasteDecimal);
         prices.Cells[size_t(r) * prices.Cols + c] = number.value;
     }
     return prices;
+}
+
+std::optional<PasteProblem> UnstorablePastedPrice(const PastedPrices& prices) {
+    for (int r = 0; r < prices.Rows; ++r) {
+        for (int c = 0; c < prices.Cols; ++c) {
+            const std::optional<double>& value = prices.at(r, c);
+            if (!value || (r == 0 && c == 0) || FitsStoredPriceCell(*value))
+                continue;
+            const bool fitsWhole = RoundHalfAwayFromZero(*value, 0) <= double(LargestStoredPrice);
+            return PasteProblem{fitsWhole ? PasteProblem::Kind::WholeOnly
+                                          : PasteProblem::Kind::TooLarge,
+                                r, c, QuotedCellText(prices.pastedText(r, c))};
+        }
+    }
+    return std::nullopt;
 }
 
 PriceTable PastedDisplayTable(const PastedPrices& prices, int decimals) {

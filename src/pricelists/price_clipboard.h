@@ -27,15 +27,21 @@ QString PriceTableClipboardText(const PriceTable& table);
 void CopyGridToClipboard(const PriceTable& table);
 
 // A table read from the clipboard: values row by row, an empty cell without
-// a value.
+// a value. It keeps the text it was read from, so that a message can quote
+// a cell as the user pasted it, whatever became of its value since.
 struct PastedPrices {
     int Rows = 0;
     int Cols = 0;
     std::vector<std::optional<double>> Cells;
+    QString Source;
+    // Where each row's line lies in Source: its start and length.
+    std::vector<std::pair<qsizetype, qsizetype>> Lines;
 
     const std::optional<double>& at(int row, int col) const {
         return Cells[static_cast<size_t>(row) * Cols + col];
     }
+    // The cell's text as pasted; empty for a cell its line did not have.
+    QStringView pastedText(int row, int col) const;
 };
 
 // A cell's text as a message quotes it: trimmed, at most QuotedCellLength of
@@ -49,6 +55,7 @@ QString QuotedCellText(QStringView text);
 struct PasteProblem {
     enum class Kind {
         Unreadable, // not a number, an exponent or a grouping that cannot be read
+        Ambiguous,  // "1.250": grouping or decimals, and nothing in the paste tells
         Negative,
         TooLarge,  // beyond the ten digits a stored price has
         WholeOnly, // decimals on a price from ten million, which is stored whole
@@ -72,10 +79,18 @@ inline constexpr int MinPastedTextLength = 20;
 // Reads the clipboard text as a table. Lines shorter than the longest get
 // empty cells at their end. A spreadsheet writes one paste with one decimal
 // mark, so an ambiguous cell ("1.500") is read by the mark the other cells
-// show; it is refused when none shows one, or when they disagree. A text
-// that cannot be a table of MaxPastedRows x MaxPastedCols is refused as soon
-// as that shows, before any cell is read.
+// show; it is refused as Ambiguous when none shows one, or when they
+// disagree. Headings are whole millimetres: an ambiguous heading ("1.000")
+// groups, and so shows the other mark to be the decimal one. A text that
+// cannot be a table of MaxPastedRows x MaxPastedCols is refused as soon as
+// that shows, before any cell is read. A value refused here is beyond any
+// stored cell at any decimals; whether a value with decimals fits is told
+// by UnstorablePastedPrice once the paste's own rounding is done.
 std::variant<PastedPrices, PasteProblem> ReadPastedTable(const QString& text);
+
+// The first cell, row by row, whose value no stored cell holds: TooLarge
+// beyond ten digits, WholeOnly for decimals from ten million on.
+std::optional<PasteProblem> UnstorablePastedPrice(const PastedPrices& prices);
 
 // A number as a spreadsheet writes it: "," or "." before the decimals, the
 // other one (or the same one used more than once) as a grouping mark. A
@@ -98,6 +113,6 @@ PastedNumber ReadPastedNumber(QStringView text, QChar decimalMark = QChar());
 PriceTable PastedDisplayTable(const PastedPrices& prices, int decimals);
 
 // The stored text of the table: each cell by StoredPriceCell, an empty cell
-// and the corner "0000000000", every row followed by "^". Only a table that
-// ReadPastedTable accepted is given here.
+// and the corner "0000000000", every row followed by "^". Only a table in
+// which UnstorablePastedPrice finds nothing is given here.
 QString PastedPriceGridString(const PastedPrices& prices);

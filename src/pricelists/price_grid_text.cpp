@@ -11,8 +11,18 @@ std::optional<double> generalRead(QStringView cell, bool signAllowed) {
     return signAllowed ? ParseDecimal(cell.toString()) : ParseUnsignedDecimal(cell.toString());
 }
 
-// Prices above this are shown without decimals, whatever the table shows.
+// Whole prices above this are shown without decimals, whatever the table
+// shows; a price with cents shows them at any size.
 constexpr double LargestPriceWithDecimals = 99999;
+
+int shownPriceDecimals(bool heading, double number, int tableDecimals) {
+    if (heading)
+        return 0;
+    return number > LargestPriceWithDecimals && number == std::floor(number) ? 0 : tableDecimals;
+}
+
+// Below this a value surely rounds, at cents, to a cell of seven digits.
+constexpr double SurelySevenDigits = 9999999.99;
 
 // Digits that a 64-bit whole number always holds.
 constexpr int QuickDigits = 18;
@@ -128,14 +138,20 @@ PriceTable zeroTable() {
 }
 } // namespace
 
+bool FitsStoredPriceCell(double value) {
+    if (!(value >= 0))
+        return false;
+    if (value < SurelySevenDigits || RoundHalfAwayFromZero(value, 2) < SmallestWholeStoredPrice)
+        return true;
+    return value == std::floor(value) && value <= double(LargestStoredPrice);
+}
+
 std::optional<QString> StoredPriceCell(double value) {
-    if (!std::isfinite(value) || value < 0)
+    if (!FitsStoredPriceCell(value))
         return std::nullopt;
-    if (RoundHalfAwayFromZero(value, 2) < SmallestWholeStoredPrice)
+    if (value < SurelySevenDigits || RoundHalfAwayFromZero(value, 2) < SmallestWholeStoredPrice)
         return FormatFixed(value, 7, 2);
-    if (value == std::floor(value) && value <= double(LargestStoredPrice))
-        return FormatFixed(value, 10, 0);
-    return std::nullopt;
+    return FormatFixed(value, 10, 0);
 }
 
 double PriceCellValue(const QString& cell) {
@@ -198,8 +214,7 @@ PriceTableFill FillGridFromString(const QString& text) {
             const bool heading = r == 0 || c == 0;
             if (const auto stored = storedCell(cell)) {
                 const double number = stored->value();
-                const int shownDecimals =
-                    heading || number > LargestPriceWithDecimals ? 0 : decimals;
+                const int shownDecimals = shownPriceDecimals(heading, number, decimals);
                 const auto exact = stored->shown(shownDecimals);
                 cells.append(exact ? *exact
                                    : FormatPattern(number, DecimalsPattern(shownDecimals)));
@@ -209,7 +224,7 @@ PriceTableFill FillGridFromString(const QString& text) {
             if (!value)
                 fill.complete = false;
             const double number = value.value_or(0);
-            const int shownDecimals = heading || number > LargestPriceWithDecimals ? 0 : decimals;
+            const int shownDecimals = shownPriceDecimals(heading, number, decimals);
             cells.append(FormatPattern(number, DecimalsPattern(shownDecimals)));
         }
     }

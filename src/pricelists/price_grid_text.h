@@ -38,6 +38,9 @@ inline constexpr long long LargestStoredPrice = 9999999999;
 // nothing for anything else (negative, larger, or large with decimals).
 std::optional<QString> StoredPriceCell(double value);
 
+// Whether StoredPriceCell gives the value a cell, found without writing it.
+bool FitsStoredPriceCell(double value);
+
 // What a stored text shows. A text that could not be read whole still shows
 // every row and cell that could; complete tells whether anything was lost.
 struct PriceTableFill {
@@ -47,7 +50,8 @@ struct PriceTableFill {
 
 // The table a stored text shows: headings as whole millimetres, the corner
 // empty, prices with as many decimals (0, 1 or 2) as the most precise price
-// needs, a price above 99,999 as a whole number. A text shorter than one cell
+// needs; a whole price above 99,999 shows without them, one with cents keeps
+// them, so that a copy pastes back as stored. A text shorter than one cell
 // (no table yet) shows the 2 x 2 table of zeros; so does a text of more than
 // LargestStoredTable rows or columns, which is not complete.
 PriceTableFill FillGridFromString(const QString& text);

@@ -1,6 +1,5 @@
 #include "pricelists/price_table_commands.h"
 
-#include "designer/series_matrix.h"
 #include "pricelists/xlsx_workbook.h"
 #include "shell/app_state.h"
 #include "shell/data_folder.h"
@@ -68,6 +67,10 @@ QString PasteProblemMessage(const PasteProblem& problem) {
         detail = Key("Den diavazetai os arithmos") + u'\n' +
                  CellPlace(problem.Row, problem.Col, problem.Text);
         break;
+    case PasteProblem::Kind::Ambiguous:
+        detail = Key("Amfivolo simadi stin epikolisi") + u'\n' +
+                 CellPlace(problem.Row, problem.Col, problem.Text);
+        break;
     case PasteProblem::Kind::Negative:
         detail = Key("Arnitiki timi") + u'\n' + CellPlace(problem.Row, problem.Col, problem.Text);
         break;
@@ -122,12 +125,16 @@ PasteRounding RoundPastedPrices(PastedPrices& prices, int decimals) {
             const double rounded = RoundHalfAwayFromZero(*value, heading ? 0 : decimals);
             if (rounded == *value)
                 continue;
-            if (!heading && decimals < 2 && RoundHalfAwayFromZero(*value, 2) != rounded)
+            // From ten million a price is stored whole whatever the decimals.
+            if (!heading && decimals < 2 && *value < SmallestWholeStoredPrice &&
+                RoundHalfAwayFromZero(*value, 2) != rounded)
                 ++rounding.keptByMoreDecimals;
             if (rounding.changed++ == 0) {
                 rounding.pasted = *value;
                 rounding.rounded = rounded;
                 rounding.heading = heading;
+                rounding.Row = r;
+                rounding.Col = c;
             }
             *value = rounded;
         }
@@ -152,14 +159,21 @@ std::optional<PastedTable> PasteTableFromClipboard(QWidget* parent, int decimals
     PastedPrices& prices = std::get<PastedPrices>(read);
     if (adjust)
         adjust(prices);
-    if (const PasteRounding rounding = RoundPastedPrices(prices, decimals); rounding.changed > 0) {
+    // A value is checked as it will be stored: rounded to the decimals
+    // chosen, so that "12345678,4" fits whole at none and is refused at two.
+    const PasteRounding rounding = RoundPastedPrices(prices, decimals);
+    if (const auto problem = UnstorablePastedPrice(prices)) {
+        Warn(parent, PasteProblemMessage(*problem));
+        return std::nullopt;
+    }
+    if (rounding.changed > 0) {
         // More decimals cannot help headings, nor a price beyond cents.
         const QString question =
-            Key(rounding.keptByMoreDecimals > 0 ? "StrogylopoiisiEpikolisis"
-                                                : "StrogylopoiisiEpikolisisTeliki")
+            Key(rounding.keptByMoreDecimals > 0 ? "StrogylopoiisiEpikolisisDekadika"
+                                                : "StrogylopoiisiEpikolisisDekadikaTeliki")
                 .arg(decimals)
                 .arg(rounding.changed)
-                .arg(ShortestNumberText(rounding.pasted),
+                .arg(QuotedCellText(prices.pastedText(rounding.Row, rounding.Col)),
                      FormatPattern(rounding.rounded,
                                    DecimalsPattern(rounding.heading ? 0 : decimals)));
         if (!AskYes(parent, question, MessageAnswer::No))

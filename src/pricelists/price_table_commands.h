@@ -28,6 +28,9 @@ struct PasteRounding {
     double pasted = 0;
     double rounded = 0;
     bool heading = false;
+    // Where the first of them stands in the pasted table.
+    int Row = 0;
+    int Col = 0;
 };
 
 // Rounds every price to the chosen decimals and every heading to whole
@@ -37,12 +40,14 @@ PasteRounding RoundPastedPrices(PastedPrices& prices, int decimals);
 
 // Reads the clipboard after the user agreed (No is the default). Nothing
 // comes back for a short or empty clipboard, a No, or a table that cannot be
-// stored, which is explained first. When the chosen decimals round pasted
-// values, the user is told before anything changes and may refuse (No is
-// the default), and is advised to choose more decimals where that would
-// keep them.
+// stored at the chosen decimals, which is explained first. When the chosen
+// decimals round pasted values, the user is told before anything changes,
+// with the first such value quoted as pasted and where the decimals are
+// chosen, and may refuse (No is the default); more decimals are advised
+// where they would keep the values.
 // A window with a rule of its own for what was pasted (the roller shutters'
-// centimetres) applies it to the values before they are shown or stored.
+// centimetres) applies it to the values before they are rounded, checked,
+// shown or stored.
 std::optional<PastedTable> PasteTableFromClipboard(QWidget* parent, int decimals,
                                                    void (*adjust)(PastedPrices&) = nullptr);
 

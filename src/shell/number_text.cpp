@@ -49,15 +49,17 @@ std::string roundedMagnitude(double value, int decimals) {
     return result;
 }
 
+constexpr double SmallPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+
 // The magnitude scaled by 10^decimals and rounded, when the scaled double
 // lies clearly away from a half: its digits are then those that rounding the
 // decimal text gives, found without writing the text. Price tables format
 // hundreds of thousands of cells at once, and nearly all take this way.
+
 std::optional<unsigned long long> clearlyRounded(double magnitude, int decimals) {
-    static constexpr double powers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
     if (decimals < 0 || decimals > 9)
         return std::nullopt;
-    const double scaled = magnitude * powers[decimals];
+    const double scaled = magnitude * SmallPowersOfTen[decimals];
     // Below 10^12 the double's error is far under the margin kept from a half.
     if (!(scaled < 1e12))
         return std::nullopt;
@@ -66,10 +68,6 @@ std::optional<unsigned long long> clearlyRounded(double magnitude, int decimals)
     if (std::fabs(fraction - 0.5) < 1e-3)
         return std::nullopt;
     return static_cast<unsigned long long>(below) + (fraction > 0.5 ? 1 : 0);
-}
-
-double powerOfTen(int exponent) {
-    return std::pow(10.0, exponent);
 }
 
 bool allZeros(const std::string& digits) {
@@ -81,7 +79,7 @@ double RoundHalfAwayFromZero(double value, int decimals) {
     if (!std::isfinite(value))
         return value;
     if (const auto scaled = clearlyRounded(std::fabs(value), decimals))
-        return std::copysign(double(*scaled) / powerOfTen(decimals), value);
+        return std::copysign(double(*scaled) / SmallPowersOfTen[decimals], value);
     const double magnitude = std::strtod(roundedMagnitude(value, decimals).c_str(), nullptr);
     return std::copysign(magnitude, value);
 }

@@ -114,11 +114,9 @@ TEST(PriceClipboard, ACellThatCannotBeStoredRefusesThePasteNamingIt) {
         {"-5", Kind::Negative},
         {"abc", Kind::Unreadable},
         {"1E5", Kind::Unreadable},
-        {"1.250", Kind::Unreadable},    // grouping or decimals: cannot tell
+        {"1.250", Kind::Ambiguous},     // grouping or decimals: cannot tell
         {"1,23,456", Kind::Unreadable}, // groups of three only
         {"€ 12", Kind::Unreadable},
-        {"12345678.5", Kind::WholeOnly},  // large prices are stored
-                                          // whole
         {"9999999999.5", Kind::TooLarge}, // rounds to eleven digits
         {"10000000000", Kind::TooLarge},  // eleven digits
     };
@@ -162,11 +160,60 @@ TEST(PriceClipboard, AMarkBeforeThreeDigitsIsReadByTheRestOfThePaste) {
     for (const char* decider : {"1234", "2.5\t1.234,56"}) {
         SCOPED_TRACE(decider);
         const PasteProblem problem = Refused(pasted("1.500", decider, "2.625"));
-        EXPECT_EQ(problem.kind, PasteProblem::Kind::Unreadable);
+        EXPECT_EQ(problem.kind, PasteProblem::Kind::Ambiguous);
         EXPECT_EQ(problem.Row, 1);
         EXPECT_EQ(problem.Col, 1);
         EXPECT_EQ(problem.Text, QStringLiteral("1.500"));
     }
+}
+
+// A width or height is whole millimetres, so a heading with one mark before
+// three digits groups; the mark it groups with tells the paste's decimal
+// mark to its prices.
+TEST(PriceClipboard, AGroupedHeadingReadsAsWholeMillimetresAndDecidesThePaste) {
+    struct Case {
+        const char* text;
+        double price; // cell (2, 2)
+    };
+    const Case cases[] = {
+        {"\t1.000\t1.100\r\n1.000\t120\t130\r\n1.100\t140\t1.250\r\n", 1250},
+        {"\t1,000\t1,100\r\n1,000\t120\t130\r\n1,100\t140\t1,250\r\n", 1250},
+        {"\t1.000\t1.100\r\n1.000\t120\t130\r\n1.100\t140\t12,5\r\n", 12.5},
+        {"\t1,000\t1,100\r\n1,000\t120\t130\r\n1,100\t140\t12.5\r\n", 12.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const PastedPrices prices = Accepted(QString::fromLatin1(c.text));
+        EXPECT_EQ(prices.at(0, 1), 1000);
+        EXPECT_EQ(prices.at(0, 2), 1100);
+        EXPECT_EQ(prices.at(2, 0), 1100);
+        EXPECT_EQ(prices.at(1, 1), 120);
+        EXPECT_EQ(prices.at(2, 2), c.price);
+    }
+}
+
+// Whether a value fits a stored cell is asked once the paste has rounded it
+// to the decimals chosen; until then only a value beyond ten digits at any
+// rounding is refused.
+TEST(PriceClipboard, AValueThatNoStoredCellHoldsIsNamedAsPasted) {
+    PastedPrices prices = Accepted(QStringLiteral("\t1000\t1100\r\n1000\t200\t 12345678,5 \r\n"));
+    const std::optional<PasteProblem> problem = UnstorablePastedPrice(prices);
+    ASSERT_TRUE(problem.has_value());
+    EXPECT_EQ(problem->kind, PasteProblem::Kind::WholeOnly);
+    EXPECT_EQ(problem->Row, 1);
+    EXPECT_EQ(problem->Col, 2);
+    EXPECT_EQ(problem->Text, QStringLiteral("12345678,5"));
+
+    // A heading made ten times larger no longer fits: it is named as pasted.
+    prices.Cells[1] = 1e10;
+    EXPECT_EQ(UnstorablePastedPrice(prices)->kind, PasteProblem::Kind::TooLarge);
+    EXPECT_EQ(UnstorablePastedPrice(prices)->Text, QStringLiteral("1000"));
+
+    prices.Cells[1] = 1000;
+    prices.Cells[5] = 12345679;
+    EXPECT_FALSE(UnstorablePastedPrice(prices).has_value());
+    EXPECT_EQ(PastedPriceGridString(prices),
+              QStringLiteral("00000000000001000,000001100,00^0001000,000000200,000012345679^"));
 }
 
 TEST(PriceClipboard, ARefusedCellIsQuotedShortWithControlCharactersShown) {

@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <cmath>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -228,14 +229,14 @@ TEST(PriceExport, SheetNameIsMadeValidForAWorkbook) {
 
 // The sheet holds each number the grid shows, with the decimals it shows:
 // what a full decimal reader makes of the shown text and the digits after
-// its last mark. A price above 99,999 is shown, and so written, whole.
+// its last mark. A whole price above 99,999 is shown, and so written, whole.
 TEST(PriceExport, EveryShownNumberIsWrittenAsTheDecimalItShows) {
-    const double prices[] = {123456.78, 100.5, 99.99, 120.05, 99999.99, 100000.01, 0.29, 1.1};
+    const double prices[] = {123456.78, 100.5, 99.99, 120.05, 99999.99, 100001, 0.29, 1.1};
     QTemporaryDir dir;
     for (const int decimals : {0, 2}) {
         SCOPED_TRACE(decimals);
-        // As a grid shows the prices with that many decimals, and a price
-        // above 99,999 whole.
+        // As a grid shows the prices with that many decimals, and a whole
+        // price above 99,999 whole.
         PriceTable table = {{QString()}};
         for (int c = 0; c < 4; ++c)
             table[0].append(QString::number(1000 + 100 * c));
@@ -243,8 +244,9 @@ TEST(PriceExport, EveryShownNumberIsWrittenAsTheDecimalItShows) {
             QStringList& row = table.emplace_back(QStringList{QString::number(1000 + 100 * r)});
             for (int c = 0; c < 4; ++c) {
                 const double price = prices[r * 4 + c];
-                row.append(FormatPattern(price, price > 99999 ? QStringLiteral("0")
-                                                              : DecimalsPattern(decimals)));
+                const bool whole = price > 99999 && price == std::floor(price);
+                row.append(
+                    FormatPattern(price, whole ? QStringLiteral("0") : DecimalsPattern(decimals)));
             }
         }
         const QString path = PriceWorkbookPath(dir.path(), QStringLiteral("K1"));
@@ -270,8 +272,11 @@ TEST(PriceExport, EveryShownNumberIsWrittenAsTheDecimalItShows) {
                 EXPECT_EQ(cell.numberFormat, format);
             }
         }
-        EXPECT_EQ(book.cell(QStringLiteral("C6")).value, QStringLiteral("123457"));
-        EXPECT_EQ(book.cell(QStringLiteral("C6")).numberFormat, QStringLiteral("0"));
+        EXPECT_EQ(book.cell(QStringLiteral("C6")).value,
+                  decimals ? QStringLiteral("123456.78") : QStringLiteral("123457"));
+        EXPECT_EQ(book.cell(QStringLiteral("C6")).numberFormat, DecimalsPattern(decimals));
+        EXPECT_EQ(book.cell(QStringLiteral("D7")).value, QStringLiteral("100001"));
+        EXPECT_EQ(book.cell(QStringLiteral("D7")).numberFormat, QStringLiteral("0"));
         EXPECT_EQ(book.cell(QStringLiteral("D6")).value,
                   decimals ? QStringLiteral("100.5") : QStringLiteral("101"));
         EXPECT_EQ(book.cell(QStringLiteral("D6")).numberFormat, DecimalsPattern(decimals));
@@ -376,7 +381,7 @@ TEST_F(ExportFromThePriceList, TheStatusLineSaysWhereTheWorkbookIsWithoutABox) {
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_EQ(opener.opened, QStringList{workbook});
     EXPECT_EQ(statusLine(), QStringLiteral("The workbook was saved as ") + workbook);
-    EXPECT_EQ(XlsxReader(workbook).cell(QStringLiteral("C6")).value, QStringLiteral("123457"));
+    EXPECT_EQ(XlsxReader(workbook).cell(QStringLiteral("C6")).value, QStringLiteral("123456.78"));
 }
 
 TEST_F(ExportFromThePriceList, ADesktopWithoutAProgramForWorkbooksIsToldOnTheStatusLine) {

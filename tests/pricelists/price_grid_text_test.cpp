@@ -89,9 +89,10 @@ TEST(PriceGridText, ShowsHeadingsWholeTheCornerEmptyAndDecimalsTheTableNeeds) {
         // One ending in 05, even in the last row, shows two.
         {table("0000120,00", "0000130,00", "0000140,00", "0000150,05"),
          {{"", "1000", "1100"}, {"1000", "120,00", "130,00"}, {"1100", "140,00", "150,05"}}},
-        // A price above 99,999 is whole; the others keep their decimals.
-        {table("0123456,78", "0000130,25", "0000140,00", "0000150,00"),
-         {{"", "1000", "1100"}, {"1000", "123457", "130,25"}, {"1100", "140,00", "150,00"}}},
+        // A price above 99,999 shows the cents it is stored with; a whole one
+        // shows whole.
+        {table("0123456,78", "0000130,25", "0099999,78", "0123456,00"),
+         {{"", "1000", "1100"}, {"1000", "123456,78", "130,25"}, {"1100", "99999,78", "123456"}}},
         // A whole-number cell carries no decimals of its own; "." reads as well.
         {table("0000001235", "0000130.00", "0000140.00", "0000150.00"),
          {{"", "1000", "1100"}, {"1000", "1235", "130"}, {"1100", "140", "150"}}},
@@ -116,6 +117,7 @@ TEST(PriceGridText, ATwoRowTextFillsWithTheColumnsOfItsFirstRow) {
 TEST(PriceGridText, AStoredTableComesBackByteForByte) {
     const QString texts[] = {
         table("0000120,00", "0000130,50", "0000140,25", "0000150,05"),
+        table("0123456,78", "0000130,20", "0099999,78", "0123456,00"),
         table("0000000,00", "0000000,00", "0000000,00", "0000000,00"),
         row({"0000000000", "0000000,00"}) + row({"0000000,00", "0000000,00"}),
     };

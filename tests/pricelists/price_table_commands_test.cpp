@@ -70,6 +70,8 @@ TEST(PriceTableCommands, PastedPricesAreRoundedAsShownAndHeadingsToWholeMillimet
         EXPECT_EQ(rounding.pasted, 1100.5);
         EXPECT_EQ(rounding.rounded, 1101);
         EXPECT_TRUE(rounding.heading);
+        EXPECT_EQ(rounding.Row, 0);
+        EXPECT_EQ(rounding.Col, 2);
         EXPECT_EQ(PastedPriceGridString(prices), c.stored);
     }
 }

@@ -39,6 +39,24 @@ const QString ColouredTable = QStringLiteral("00000000000001000,000001100,00^"
                                              "0001000,000000200,000000210,00^"
                                              "0001100,000000220,000000230,00^");
 
+// The decimals chosen as a user chooses them: the generator panel opened,
+// its list set and the panel closed again.
+void ChooseDecimals(Form5& form, int decimals) {
+    PressButton(form.Command3);
+    form.Combo5->setCurrentIndex(decimals);
+    MouseClick(form.Command9, form.Command9->rect().center());
+}
+
+// The text pasted through the paste button, its question and the next
+// yeses - 1 answered Yes, anything further by its default.
+void PasteAnsweringYes(Form5& form, FakeMessageBoxes& boxes, const QString& text, int yeses = 1) {
+    QGuiApplication::clipboard()->setText(text);
+    boxes.shown.clear();
+    for (int i = 0; i < yeses; ++i)
+        boxes.answer(MessageAnswer::Yes);
+    PressButton(form.Command11);
+}
+
 class PriceTableCommandsWindow : public StoredPriceListTest {
 protected:
     PriceTableCommandsWindow() : StoredPriceListTest(SmallStoredTable, ColouredTable) {}
@@ -129,10 +147,11 @@ TEST_F(PriceTableCommandsWindow, PasteWithDecimalsZeroStoresWhatItShowsOnceTheUs
     PressButton(form->Command11);
     ASSERT_EQ(boxes.shown.size(), 2u);
     EXPECT_EQ(boxes.shown[1].text,
-              QStringLiteral("With 0 decimals (widths and heights in whole millimetres) the "
-                             "paste rounds 2 of its values, such as «1234,56» to «1235», and "
-                             "stores them so. Paste them rounded? To keep the decimals, choose "
-                             "No and more decimals."));
+              QStringLiteral("With 0 decimals (chosen in the «Decimals» list of the «Automatic» "
+                             "panel; widths and heights in whole millimetres) the paste rounds 2 "
+                             "of its values, such as «1234.56» to «1235», and stores them so. "
+                             "Paste them rounded? To keep the decimals, choose No, then more "
+                             "decimals in the «Decimals» list of the «Automatic» panel."));
     EXPECT_EQ(boxes.shown[1].buttons, MessageButtons::YesNo);
     EXPECT_EQ(boxes.shown[1].defaultButton, MessageAnswer::No);
     EXPECT_EQ(GridPrices(*form->MSFlexGrid3), (QStringList{"200", "210", "220", "230"}));
@@ -192,21 +211,17 @@ TEST_F(PriceTableCommandsWindow, ThePasteAdvisesMoreDecimalsOnlyWhereTheyWouldKe
     };
     const Case cases[] = {
         {2, "\t1000\t1500\r\n1000\t1234,567\t300\r\n1500\t310\t320\r\n",
-         "StrogylopoiisiEpikolisisTeliki", "1234,567", "1234,57"},
+         "StrogylopoiisiEpikolisisDekadikaTeliki", "1234,567", "1234,57"},
         {1, "\t1000,5\t1500\r\n1000\t100\t300\r\n1500\t310\t320\r\n",
-         "StrogylopoiisiEpikolisisTeliki", "1000,5", "1001"},
-        {1, "\t1000\t1500\r\n1000\t10,25\t300\r\n1500\t310\t320\r\n", "StrogylopoiisiEpikolisis",
-         "10,25", "10,3"},
+         "StrogylopoiisiEpikolisisDekadikaTeliki", "1000,5", "1001"},
+        {1, "\t1000\t1500\r\n1000\t10,25\t300\r\n1500\t310\t320\r\n",
+         "StrogylopoiisiEpikolisisDekadika", "10,25", "10,3"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.clipboard);
-        PressButton(form->Command3);
-        form->Combo5->setCurrentIndex(c.decimals);
-        MouseClick(form->Command9, form->Command9->rect().center());
-        QGuiApplication::clipboard()->setText(QString::fromUtf8(c.clipboard));
-        boxes.shown.clear();
-        boxes.answer(MessageAnswer::Yes);
-        PressButton(form->Command11); // the rounding question answered by its default, No
+        ChooseDecimals(*form, c.decimals);
+        // The rounding question is answered by its default, No.
+        PasteAnsweringYes(*form, boxes, QString::fromUtf8(c.clipboard));
         ASSERT_EQ(boxes.shown.size(), 2u);
         EXPECT_EQ(boxes.shown[1].text,
                   Translate(QString::fromLatin1(c.key))
@@ -393,11 +408,9 @@ TEST_F(LargeChangedPrices, ChangedPricesFromTenMillionShowWholeAndPasteBackAsCop
     EXPECT_EQ(stored("TimoBASIC2"), ColouredTable);
 
     // A price from ten million with decimals is refused for what it is.
-    QGuiApplication::clipboard()->setText(
+    PasteAnsweringYes(
+        *form, boxes,
         QStringLiteral("\t1000\t1100\r\n1000\t12345678,90\t130\r\n1100\t140\t150\r\n"));
-    boxes.shown.clear();
-    boxes.answer(MessageAnswer::Yes);
-    PressButton(form->Command11);
     ASSERT_EQ(boxes.shown.size(), 2u);
     EXPECT_EQ(boxes.shown[1].text,
               QStringLiteral("The price list was not changed.\nFrom 10,000,000 up a price is kept "
@@ -406,4 +419,107 @@ TEST_F(LargeChangedPrices, ChangedPricesFromTenMillionShowWholeAndPasteBackAsCop
     EXPECT_EQ(stored("TimoBASIC"), QStringLiteral("00000000000001000,000001100,00^"
                                                   "0001000,0000123457780012345788^"
                                                   "0001100,0000123457980012345808^"));
+}
+
+TEST_F(PriceTableCommandsWindow, AGreekSpreadsheetsGroupedWholeTableIsPastedAndStored) {
+    // Widths and heights as "1.000", prices whole, one of them grouped too.
+    PasteAnsweringYes(*form, boxes,
+                      QStringLiteral("\t1.000\t1.100\r\n1.000\t120\t1.250\r\n1.100\t140\t150\r\n"));
+    EXPECT_EQ(boxes.shown.size(), 1u) << "only the paste's own question";
+    EXPECT_EQ(form->MSFlexGrid1->TextMatrix(0, 2), QStringLiteral("1100"));
+    EXPECT_EQ(form->MSFlexGrid1->TextMatrix(2, 0), QStringLiteral("1100"));
+    EXPECT_EQ(GridPrices(*form->MSFlexGrid1), (QStringList{"120", "1250", "140", "150"}));
+    PressButton(form->Command12);
+    const QString pasted = QStringLiteral("00000000000001000,000001100,00^"
+                                          "0001000,000000120,000001250,00^"
+                                          "0001100,000000140,000000150,00^");
+    EXPECT_EQ(stored("TimoBASIC"), pasted);
+
+    // Nothing else in this paste tells what its "1.250" is: the refusal says
+    // what would.
+    PasteAnsweringYes(*form, boxes,
+                      QStringLiteral("\t1000\t1100\r\n1000\t120\t1.250\r\n1100\t140\t150\r\n"));
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[1].text,
+              QStringLiteral("The price list was not changed.\nThe mark in this value may be a "
+                             "decimal mark or a thousands separator, and the paste does not show "
+                             "which. A price with decimals in the table decides it, or a copy "
+                             "without thousands separators:\nRow 2, column 3: «1.250»"));
+    EXPECT_EQ(form->BasicPriceString, pasted);
+}
+
+TEST_F(PriceTableCommandsWindow, AtNoDecimalsAPriceFromTenMillionWithDecimalsIsRoundedOnceAsked) {
+    ASSERT_EQ(form->Combo5->currentText(), QStringLiteral("0"));
+    PasteAnsweringYes(*form, boxes,
+                      QStringLiteral("\t1000\t1100\r\n1000\t12345678,4\t130\r\n1100\t140\t150\r\n"),
+                      2);
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    // More decimals would not keep it: it is stored whole at any.
+    EXPECT_EQ(boxes.shown[1].text,
+              Translate(QStringLiteral("StrogylopoiisiEpikolisisDekadikaTeliki"))
+                  .arg(0)
+                  .arg(1)
+                  .arg(QStringLiteral("12345678,4"), QStringLiteral("12345678")));
+    EXPECT_EQ(GridPrices(*form->MSFlexGrid1), (QStringList{"12345678", "130", "140", "150"}));
+    PressButton(form->Command12);
+    EXPECT_EQ(stored("TimoBASIC"), QStringLiteral("00000000000001000,000001100,00^"
+                                                  "0001000,0000123456780000130,00^"
+                                                  "0001100,000000140,000000150,00^"));
+}
+
+// A mark followed by 127 digits is the longest cell that once overran the
+// reader's buffer; any length is read as its value.
+TEST_F(PriceTableCommandsWindow, APastedCellOfAMarkAndManyDigitsIsReadAsItsValue) {
+    ChooseDecimals(*form, 1);
+    for (const int digits : {127, 500}) {
+        for (const QChar mark : {u',', u'.'}) {
+            SCOPED_TRACE(digits);
+            PasteAnsweringYes(*form, boxes,
+                              QStringLiteral("\t1000\t1100\r\n1000\t") + mark + u'5' +
+                                  QString(digits - 1, u'0') + QStringLiteral("\t130\r\n"));
+            EXPECT_EQ(boxes.shown.size(), 1u);
+            EXPECT_EQ(form->MSFlexGrid1->TextMatrix(1, 1), QStringLiteral("0,5"));
+            EXPECT_EQ(
+                form->BasicPriceString,
+                QStringLiteral("00000000000001000,000001100,00^0001000,000000000,500000130,00^"));
+        }
+    }
+}
+
+namespace {
+// A price above 99,999 with cents, one with cents that rounds above the
+// cut-off, a whole one above it and a small one.
+const QString TableAboveCutOff = QStringLiteral("00000000000001000,000001100,00^"
+                                                "0001000,000123456,780099999,78^"
+                                                "0001100,000123456,000000130,25^");
+
+class PricesAboveTheCutOff : public StoredPriceListTest {
+protected:
+    PricesAboveTheCutOff() : StoredPriceListTest(TableAboveCutOff, ColouredTable) {}
+};
+} // namespace
+
+TEST_F(PricesAboveTheCutOff, ShowCopyExportAndPasteBackWithTheCentsTheyAreStoredWith) {
+    EXPECT_EQ(GridPrices(*form->MSFlexGrid1),
+              (QStringList{"123456,78", "99999,78", "123456", "130,25"}));
+    PressButton(form->Command4);
+    const QString copied = QStringLiteral("\t1000\t1100\t\n1000\t123456,78\t99999,78\t\n"
+                                          "1100\t123456\t130,25\t\n");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), copied);
+    const XlsxReader book(data.dataPath() + QStringLiteral("/NVExcel/K0000012.xlsx"));
+    ASSERT_TRUE(book.ok());
+    EXPECT_EQ(book.cell(QStringLiteral("C6")).value, QStringLiteral("123456.78"));
+    EXPECT_EQ(book.cell(QStringLiteral("D6")).value, QStringLiteral("99999.78"));
+    EXPECT_EQ(book.cell(QStringLiteral("C7")).value, QStringLiteral("123456"));
+
+    // Pasted into the coloured table at the decimals that show the cents,
+    // the copy is stored as the white table is, byte for byte.
+    PressButton(form->Command10);
+    TickBox(form->Option2[1]);
+    ChooseDecimals(*form, 2);
+    PasteAnsweringYes(*form, boxes, QGuiApplication::clipboard()->text());
+    EXPECT_EQ(boxes.shown.size(), 1u) << "nothing is rounded";
+    PressButton(form->Command12);
+    EXPECT_EQ(stored("TimoBASIC2"), TableAboveCutOff);
+    EXPECT_EQ(stored("TimoBASIC"), TableAboveCutOff);
 }

@@ -182,6 +182,71 @@ TEST_F(RollerPriceList, ACentimetreTableIsPastedInMillimetresAndKeptOnlyAfterThe
     EXPECT_EQ(w.MSFlexGrid2->Rows(), 2);
 }
 
+TEST_F(RollerPriceList, ThePasteQuotesACentimetreHeadingAsPastedAndRefusesOneThatNoLongerFits) {
+    Form6* w = openFromCatalogue();
+    ASSERT_NE(w, nullptr);
+    QApplication::clipboard()->setText(
+        QStringLiteral("\t60,55\t70\r\n100\t123\t130\r\n120\t140\t150\r\n"));
+    boxes.answer(MessageAnswer::Yes); // the rounding question takes its default, No
+    MouseClick(w->Command7, w->Command7->rect().center());
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[1].text,
+              Translate(QStringLiteral("StrogylopoiisiEpikolisisDekadikaTeliki"))
+                  .arg(0)
+                  .arg(1)
+                  .arg(QStringLiteral("60,55"), QStringLiteral("606")));
+    EXPECT_EQ(w->MSFlexGrid2->Rows(), 2);
+
+    // Made millimetres, a height of a thousand million centimetres has
+    // eleven digits: refused, never shown over a stored zero.
+    QApplication::clipboard()->setText(
+        QStringLiteral("\t60\t70\r\n1000000000\t123\t130\r\n120\t140\t150\r\n"));
+    boxes.shown.clear();
+    boxes.answer(MessageAnswer::Yes);
+    MouseClick(w->Command7, w->Command7->rect().center());
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[1].text, QStringLiteral("The price list was not changed.\nValue too "
+                                                  "large:\nRow 2, column 1: «1000000000»"));
+    EXPECT_EQ(w->MSFlexGrid2->Rows(), 2);
+}
+
+TEST_F(RollerPriceList, APriceAboveNinetyNineThousandWithCentsIsCopiedAndPastedBackAsStored) {
+    // Box 165 mm (the second of series 1), slat SL-39 (15), colour group 3.
+    const QString table = QStringLiteral("00000000000001000,000001100,00^"
+                                         "0001000,000123456,780099999,78^"
+                                         "0001200,000123456,000000099,50^");
+    ASSERT_TRUE(data.app().MainConnection.execute(
+        QStringLiteral("insert into ExtraROLtim (KoutiID, FyllaID, TyposR, TimoSTRING2, "
+                       "ExtraTxt4) values (2, 15, 4, ?, ?)"),
+        {table, QString(60, u'0')}));
+    Form6* w = openFromCatalogue();
+    ASSERT_NE(w, nullptr);
+    KeyClick(w->Combo3, Qt::Key_Down);
+    ASSERT_EQ(w->Combo3->currentText(), QStringLiteral("Box 165 mm"));
+    MouseClick(w->Option2[2], QPoint(6, w->Option2[2]->height() / 2));
+    ASSERT_EQ(w->CurrentColourGroup, 2);
+    EXPECT_EQ(cell(*w, 1, 1), QStringLiteral("123456,78"));
+    EXPECT_EQ(cell(*w, 1, 2), QStringLiteral("99999,78"));
+    EXPECT_EQ(cell(*w, 2, 1), QStringLiteral("123456"));
+    MouseClick(w->Command6, w->Command6->rect().center());
+    EXPECT_EQ(QApplication::clipboard()->text(),
+              QStringLiteral("\t1000\t1100\t\n1000\t123456,78\t99999,78\t\n"
+                             "1200\t123456\t99,50\t\n"));
+
+    // Pasted into group 5 at the decimals that show the cents and saved.
+    MouseClick(w->Option2[4], QPoint(6, w->Option2[4]->height() / 2));
+    ASSERT_EQ(w->CurrentColourGroup, 4);
+    w->Combo5->setCurrentIndex(2);
+    boxes.answer(MessageAnswer::Yes);
+    MouseClick(w->Command7, w->Command7->rect().center());
+    EXPECT_EQ(boxes.shown.size(), 1u) << "nothing is rounded";
+    MouseClick(w->Command1, w->Command1->rect().center());
+    EXPECT_EQ(stored(QStringLiteral("select TimoSTRING4 from ExtraROLtim where KoutiID=2 and "
+                                    "FyllaID=15 and TyposR=4"))
+                  .toString(),
+              table);
+}
+
 TEST_F(RollerPriceList, ANewConstructionOpensReadOnly) {
     Form6 w(std::nullopt);
     ASSERT_EQ(boxes.shown.size(), 1u);
@@ -227,8 +292,8 @@ TEST_F(RollerPriceList, TheRollerDesignerOpensItAndGetsItsWindowBackByReturnOrCl
 }
 
 TEST_F(RollerPriceList, ASaveOfANewDiscountKeepsTheStoredTableByteForByte) {
-    // Box 165 mm (the second of series 1), slat SL-39 (15), colour group 3: prices
-    // above 99,999 show as whole numbers, one with cents, one of eight digits.
+    // Box 165 mm (the second of series 1), slat SL-39 (15), colour group 3: a
+    // price above 99,999 shows its cents, one of eight digits shows whole.
     const QString table = QStringLiteral("00000000000001000,000001100,00^"
                                          "0001000,000123456,780012345678^"
                                          "0001200,000000099,500000100,00^");
@@ -244,7 +309,7 @@ TEST_F(RollerPriceList, ASaveOfANewDiscountKeepsTheStoredTableByteForByte) {
     ASSERT_EQ(w->Combo3->currentText(), QStringLiteral("Box 165 mm"));
     MouseClick(w->Option2[2], QPoint(6, w->Option2[2]->height() / 2));
     ASSERT_EQ(w->CurrentColourGroup, 2);
-    EXPECT_EQ(cell(*w, 1, 1), QStringLiteral("123457"));
+    EXPECT_EQ(cell(*w, 1, 1), QStringLiteral("123456,78"));
     EXPECT_EQ(cell(*w, 1, 2), QStringLiteral("12345678"));
     EXPECT_EQ(w->Text1[0]->text(), QStringLiteral("7"));
 
