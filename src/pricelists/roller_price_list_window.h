@@ -18,7 +18,9 @@
 #include <QStringList>
 #include <QWidget>
 #include <array>
+#include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class FlexGrid;
@@ -132,6 +134,21 @@ private:
     int shownSeriesIndex_ = -1;
     int shownBoxIndex_ = -1;
     int shownSlatIndex_ = -1;
+    // What the rate boxes showed for the group on view, and whether the user
+    // has typed into them since: a box left alone leaves its stored rates
+    // as they are.
+    std::array<QString, 2> shownRates_;
+    std::array<bool, 2> ratesTyped_{};
+    // The discount and profit this window last wrote into the combination of
+    // each box and slat, with the group each came from: the combination
+    // keeps one of each, and nothing stored tells which group's it is.
+    struct WrittenRate {
+        int group = 0;
+        double value = 0;
+    };
+    std::map<std::pair<int, int>, std::array<std::optional<WrittenRate>, 2>> writtenRates_;
+    bool rateUntouched(size_t box) const;
+    void noteRatesShown();
 };
 
 // Opens the roller-shutter price list of a designer's construction in the
