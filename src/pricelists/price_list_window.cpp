@@ -232,6 +232,8 @@ QWidget* Form5::buildSeriesTab() {
     MSFlexGrid2->hide();
     layout->addWidget(MSFlexGrid2, 1);
 
+    for (QLineEdit* box : {Text3, Text4})
+        connect(box, &QLineEdit::textEdited, this, [this] { ruleTyped_ = true; });
     connect(Combo1, &QComboBox::currentIndexChanged, this, &Form5::Combo1_Click);
     connect(Combo2, &QComboBox::currentIndexChanged, this, &Form5::Combo2_Click);
     connect(Combo3, &QComboBox::currentIndexChanged, this, &Form5::Combo3_Click);
@@ -437,7 +439,7 @@ void Form5::Command12_Click() {
         return;
     }
     if (!opening_.fromSpecialDesigner) {
-        if (!StoreSeriesRule())
+        if (!keepEditedRule())
             return;
         update.AlloiTimos = SeriesRules;
     }
@@ -531,10 +533,9 @@ void Form5::LoadPriceListCompanies() {
 }
 
 bool Form5::keepShownRule(QComboBox* list, int& shownIndex) {
-    // The rule on show stays in memory when another company or series is
-    // chosen; one that cannot be kept keeps its choice on show.
-    if (list->currentIndex() != shownIndex && showsRule() && !opening_.fromSpecialDesigner &&
-        !StoreSeriesRule()) {
+    // The rule on show, once changed, stays in memory when another company
+    // or series is chosen; one that cannot be kept keeps its choice on show.
+    if (list->currentIndex() != shownIndex && !keepEditedRule()) {
         const QSignalBlocker blocker(list);
         list->setCurrentIndex(shownIndex);
         return false;
@@ -602,8 +603,12 @@ void Form5::LoadSeriesRule() {
     const int company = selectedCompany();
     const int series = selectedSeries();
     shownRule_ = std::pair{company, series};
-    if (opening_.fromSpecialDesigner)
-        return;
+    if (!opening_.fromSpecialDesigner)
+        showStoredRule(company, series);
+    noteRuleShown();
+}
+
+void Form5::showStoredRule(int company, int series) {
     if (const auto at = FindSeriesRule(SeriesRules, company, series)) {
         const StoredSeriesRule stored = ReadSeriesRule(SeriesRules, *at);
         if (!stored.mode)
@@ -626,6 +631,30 @@ void Form5::LoadSeriesRule() {
     SelectListByData(Combo3, 0);
     if (series > 0)
         StoreSeriesRule();
+}
+
+Form5::RuleControls Form5::ruleControls() const {
+    RuleControls controls;
+    controls.mode = Option1[1]->isChecked() ? 1 : Option1[0]->isChecked() ? 0 : -1;
+    controls.percentage = Text3->text();
+    controls.amount = Text4->text();
+    controls.baseIndex = Combo3->currentIndex();
+    return controls;
+}
+
+void Form5::noteRuleShown() {
+    shownRuleControls_ = ruleControls();
+    ruleTyped_ = false;
+}
+
+bool Form5::ruleChangedSinceShown() const {
+    return ruleTyped_ || ruleControls() != shownRuleControls_;
+}
+
+bool Form5::keepEditedRule() {
+    if (!showsRule() || opening_.fromSpecialDesigner || !ruleChangedSinceShown())
+        return true;
+    return StoreSeriesRule();
 }
 
 bool Form5::StoreSeriesRule() {
@@ -651,6 +680,7 @@ bool Form5::StoreSeriesRule() {
         return false;
     }
     SeriesRules = *stored;
+    noteRuleShown();
     return true;
 }
 
@@ -787,7 +817,7 @@ void Form5::Command5_Click() {
     if (!computeTable())
         return;
     Frame4->hide();
-    StoreSeriesRule();
+    keepEditedRule();
 }
 
 void Form5::Text5_GotFocus(int index) {

@@ -470,6 +470,62 @@ TEST_F(PriceListWindow, ARuleThatCannotBeKeptHoldsItsSeriesOnShow) {
     delete form;
 }
 
+TEST_F(PriceListWindow, RulesTheUserOnlyLooksAtKeepTheirRecordsToTheCharacter) {
+    // Company 1: series 1 on the main table plus 25; series 2 on series 7,
+    // which the supplier no longer lists; series 3 with a percentage that is
+    // no number.
+    const QString rules = QStringLiteral("^010100000000002500~"
+                                         "^010200005000000007~"
+                                         "^0103007x0000250001~");
+    const QString secondCompanyShown = QStringLiteral("^020100000000000000~");
+    enum Step { NextSeries, NextCompany, PreviousCompany, TypeAmount40 };
+    const struct {
+        const char* why;
+        std::vector<Step> steps;
+        QString stored;
+    } cases[] = {
+        {"saved on the series with the unlisted base", {NextSeries}, rules},
+        {"saved on the record that cannot be read", {NextSeries, NextSeries}, rules},
+        {"browsed over another company and back; that company's first series gets its record",
+         {NextSeries, NextSeries, NextCompany, PreviousCompany},
+         rules + secondCompanyShown},
+        {"an amount typed on the series with the unlisted base, kept over a switch",
+         {NextSeries, TypeAmount40, NextSeries},
+         QStringLiteral("^010100000000002500~"
+                        "^010200005000004000~"
+                        "^0103007x0000250001~")},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(data.app().MainConnection.execute(QStringLiteral("delete from Kufomata")));
+        insertRow(3, rules);
+        auto form = open(QStringLiteral("3"));
+        ShowTab(form->SSTab1, 1);
+        ASSERT_EQ(form->SSTab1->currentIndex(), 1);
+        for (const Step step : c.steps) {
+            switch (step) {
+            case NextSeries:
+                KeyClick(form->Combo2, Qt::Key_Down);
+                break;
+            case NextCompany:
+                KeyClick(form->Combo1, Qt::Key_Down);
+                break;
+            case PreviousCompany:
+                KeyClick(form->Combo1, Qt::Key_Up);
+                break;
+            case TypeAmount40:
+                form->Text4->setFocus();
+                form->Text4->selectAll();
+                KeyClicks(form->Text4, QStringLiteral("40"));
+                break;
+            }
+        }
+        PressButton(form->Command12);
+        EXPECT_TRUE(boxes.shown.empty()) << c.why;
+        EXPECT_EQ(column("AlloiTimos").toString().toStdString(), c.stored.toStdString()) << c.why;
+        delete form;
+    }
+}
+
 // An insect screen with a main table, a discount and a profit, and no
 // added value ever stored.
 void insertInsectScreen(TempDataFolder& data) {
