@@ -41,6 +41,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 constexpr int MainTab = 0;
 constexpr int SeriesTab = 1;
@@ -314,6 +316,10 @@ bool Form5::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Form5::warn(const QString& text) {
+    if (!loaded_) {
+        loadNotices_.append(text);
+        return;
+    }
     MessageRequest request;
     request.text = text;
     request.title = Translate(QStringLiteral("Prosoxi"));
@@ -358,6 +364,13 @@ void Form5::Form_Load() {
     LoadPriceListCompanies();
     showConstructionPicture();
     updateTableCommands();
+}
+
+void Form5::ShowLoadNotices() {
+    loaded_ = true;
+    const QStringList notices = std::exchange(loadNotices_, {});
+    for (const QString& notice : notices)
+        warn(notice);
 }
 
 void Form5::showConstructionPicture() {
@@ -905,6 +918,7 @@ void Form5::Command4_Click() {
 Form5* OpenPriceList(QWidget* designer, CatalogueMailbox& mailbox, const PriceListOpening& opening,
                      const std::array<QLineEdit*, 3>& accountingFigures) {
     auto* priceList = new Form5(mailbox, opening);
+    const QSize designed = priceList->size();
     QWidget* frame = HoldInSubWindow(priceList, designer);
     SwitchOffWhileOpen(designer, priceList);
     const std::optional<int> id = opening.constructionId;
@@ -919,8 +933,15 @@ Form5* OpenPriceList(QWidget* designer, CatalogueMailbox& mailbox, const PriceLi
             if (accountingFigures[i])
                 accountingFigures[i]->setText(content.figures[i]);
     });
+    if (frame != priceList) {
+        // A frame otherwise takes the size of the list's first layout, which
+        // a series with its own price list then makes taller for good.
+        frame->resize(designed + frame->sizeHint() - priceList->sizeHint());
+    }
     frame->move(0, 0);
+    KeepInsideMdiArea(frame);
     frame->show();
     priceList->show();
+    priceList->ShowLoadNotices();
     return priceList;
 }

@@ -90,6 +90,11 @@ public:
     FlexGrid* GridOnView() const;
     bool ReadOnly() const { return PriceConstructionId == 0; }
 
+    // Tells, over the window now shown, what its load could not read or
+    // store; until then they wait, so that they never stand over the
+    // designer before the list they speak of has opened.
+    void ShowLoadNotices();
+
     // What the window holds, under the names the stored layouts use.
     QString SupplierTable;
     QString BasicPriceString;
@@ -197,6 +202,8 @@ private:
 
     CatalogueMailbox& mailbox_;
     PriceListOpening opening_;
+    bool loaded_ = false;
+    QStringList loadNotices_;
     // The company and series whose rule the boxes show, and the list
     // positions to go back to when that rule cannot be kept.
     std::optional<std::pair<int, int>> shownRule_;

@@ -618,3 +618,89 @@ TEST(PriceListRoad, AnInsectScreenListShowsItsCombinedTabByItsPictureAndOpensOnI
     PressButton(priceList->Command7);
     settle();
 }
+
+namespace {
+// Records each message with the window it stands over, as that window was
+// when the message came.
+class MessagesOverWindows final : public MessageBoxes {
+public:
+    MessagesOverWindows() { InstallMessageBoxes(this); }
+    ~MessagesOverWindows() override { InstallMessageBoxes(nullptr); }
+
+    MessageAnswer show(QWidget* parent, const MessageRequest& request) override {
+        shown.push_back({parent, parent && parent->isVisible(), request.text});
+        return MessageAnswer::Ok;
+    }
+
+    struct Shown {
+        QPointer<QWidget> parent;
+        bool parentVisible = false;
+        QString text;
+    };
+    std::vector<Shown> shown;
+};
+
+// A window construction whose coloured main table cannot be read whole and
+// whose first series has a price list of its own.
+void insertStoredSeriesList(TempDataFolder& data) {
+    ASSERT_TRUE(data.app().MainConnection.execute(
+        QStringLiteral("insert into Kufomata (ID, Katigoria, Perigrafi, Korbel, fores, TimoBASIC, "
+                       "TimoBASIC2, AlloiTimos, NumGen1) values (12, 3, 'Window', "
+                       "'******00:01,01=08X08', '0', ?, ?, ?, 0)"),
+        {SmallStoredTable, SmallStoredTable + QStringLiteral("00001"),
+         QStringLiteral("^010110000000000000~^010200005000000007~")}));
+    ASSERT_TRUE(data.app().MainConnection.execute(
+        QStringLiteral("insert into ExtraTIM (KufoID, EtairiasID, SeirasID, TimoSTRING0) values "
+                       "(12, 1, 1, ?)"),
+        {SmallStoredTable}));
+}
+} // namespace
+
+TEST(PriceListRoad, WhatTheLoadCouldNotReadIsToldOverTheOpenedList) {
+    TempDataFolder data;
+    MessagesOverWindows messages;
+    insertStoredSeriesList(data);
+    MDIForm1 window;
+    ShowMainWindow(window);
+    const auto road = ClickToPriceList<Form5>(window, 3);
+    ASSERT_NE(road.priceList, nullptr);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text,
+              Translate(QStringLiteral("DenDiavastikePlirosTimokatalogos")));
+    EXPECT_EQ(messages.shown[0].parent, road.priceList);
+    EXPECT_TRUE(messages.shown[0].parentVisible);
+}
+
+// The main window starts at its smallest size; the list opens there at the
+// size it was laid out for, and a series with its own tables does not make
+// it taller.
+TEST(PriceListRoad, AStoredSeriesListKeepsTheListAtItsDesignedSize) {
+    TempDataFolder data;
+    FakeMessageBoxes boxes;
+    insertStoredSeriesList(data);
+    MDIForm1 window;
+    window.show();
+    QApplication::processEvents();
+    const auto road = ClickToPriceList<Form5>(window, 3);
+    ASSERT_NE(road.priceList, nullptr);
+    Form5& priceList = *road.priceList;
+    const QSize designed(TwipsToPixels(14000), TwipsToPixels(9000));
+    const auto expectDesignedSize = [&](const char* when) {
+        QApplication::processEvents();
+        EXPECT_EQ(priceList.size(), designed) << when;
+        QWidget* area = window.MdiArea->viewport();
+        const QRect frame(priceList.parentWidget()->mapTo(area, QPoint(0, 0)),
+                          priceList.parentWidget()->size());
+        EXPECT_TRUE(area->rect().contains(frame)) << when;
+    };
+    expectDesignedSize("opened");
+    ShowTab(priceList.SSTab1, 1);
+    ASSERT_TRUE(priceList.Frame6->isVisible());
+    expectDesignedSize("series with its own tables");
+    KeyClick(priceList.Combo2, Qt::Key_Down);
+    ASSERT_FALSE(priceList.Frame6->isVisible());
+    expectDesignedSize("series on the main table");
+    KeyClick(priceList.Combo2, Qt::Key_Up);
+    ShowTab(priceList.SSTab1, 0);
+    expectDesignedSize("main table");
+}
