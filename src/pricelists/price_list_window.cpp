@@ -81,7 +81,9 @@ Form5::Form5(CatalogueMailbox& mailbox, const PriceListOpening& opening, QWidget
     setWindowTitle(caption("Timokatalogoi"));
     resize(TwipsToPixels(14000), TwipsToPixels(9000));
     buildControls();
+    loading_ = true;
     Form_Load();
+    loading_ = false;
 }
 
 Form5::~Form5() = default;
@@ -316,8 +318,10 @@ bool Form5::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Form5::warn(const QString& text) {
-    if (!loaded_) {
-        loadNotices_.append(text);
+    if (loading_) {
+        // The load may read one table more than once; it is told once.
+        if (!loadNotices_.contains(text))
+            loadNotices_.append(text);
         return;
     }
     MessageRequest request;
@@ -367,7 +371,6 @@ void Form5::Form_Load() {
 }
 
 void Form5::ShowLoadNotices() {
-    loaded_ = true;
     const QStringList notices = std::exchange(loadNotices_, {});
     for (const QString& notice : notices)
         warn(notice);

@@ -202,7 +202,7 @@ private:
 
     CatalogueMailbox& mailbox_;
     PriceListOpening opening_;
-    bool loaded_ = false;
+    bool loading_ = false;
     QStringList loadNotices_;
     // The company and series whose rule the boxes show, and the list
     // positions to go back to when that rule cannot be kept.

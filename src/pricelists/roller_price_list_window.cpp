@@ -33,6 +33,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 QString caption(const char* key) {
     return QStringLiteral("~") + QString::fromLatin1(key);
@@ -78,7 +80,9 @@ Form6::Form6(std::optional<int> constructionId, QWidget* parent)
     setWindowTitle(caption("Timokatalogoi rolon"));
     resize(TwipsToPixels(13500), TwipsToPixels(8600));
     buildControls();
+    loading_ = true;
     Form_Load();
+    loading_ = false;
 }
 
 Form6::~Form6() = default;
@@ -218,11 +222,23 @@ void Form6::Form_Load() {
 }
 
 void Form6::warn(const QString& text) {
+    if (loading_) {
+        // The load may read one table more than once; it is told once.
+        if (!loadNotices_.contains(text))
+            loadNotices_.append(text);
+        return;
+    }
     MessageRequest request;
     request.text = text;
     request.title = Translate(QStringLiteral("Prosoxi"));
     request.icon = MessageIcon::Exclamation;
     ShowMessage(this, request);
+}
+
+void Form6::ShowLoadNotices() {
+    const QStringList notices = std::exchange(loadNotices_, {});
+    for (const QString& notice : notices)
+        warn(notice);
 }
 
 int Form6::selectedData(const QComboBox* list) const {
@@ -610,5 +626,6 @@ Form6* OpenRollerPriceList(QWidget* designer, std::optional<int> constructionId)
     KeepInsideMdiArea(frame);
     frame->show();
     priceList->show();
+    priceList->ShowLoadNotices();
     return priceList;
 }

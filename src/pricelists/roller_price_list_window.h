@@ -68,6 +68,10 @@ public:
     void ReturnB_Click();
 
     bool ReadOnly() const { return !constructionId_; }
+    // Tells, over the window now shown, what its load could not read; until
+    // then they wait, so that they never stand over the designer before the
+    // list they speak of has opened.
+    void ShowLoadNotices();
     // A box or slat list holds the error entry: the table commands are off.
     bool ShowsItemError() const { return itemError_; }
 
@@ -125,6 +129,8 @@ private:
     void warn(const QString& text);
 
     std::optional<int> constructionId_;
+    bool loading_ = false;
+    QStringList loadNotices_;
     bool itemError_ = false;
     bool unsavedPaste_ = false;
     QString pastedText_;

@@ -10,6 +10,7 @@
 #include "shell/twips.h"
 #include "special/special_designer_window.h"
 
+#include "support/messages_over_windows.h"
 #include "support/price_list_window_fixture.h"
 
 #include <QApplication>
@@ -620,26 +621,6 @@ TEST(PriceListRoad, AnInsectScreenListShowsItsCombinedTabByItsPictureAndOpensOnI
 }
 
 namespace {
-// Records each message with the window it stands over, as that window was
-// when the message came.
-class MessagesOverWindows final : public MessageBoxes {
-public:
-    MessagesOverWindows() { InstallMessageBoxes(this); }
-    ~MessagesOverWindows() override { InstallMessageBoxes(nullptr); }
-
-    MessageAnswer show(QWidget* parent, const MessageRequest& request) override {
-        shown.push_back({parent, parent && parent->isVisible(), request.text});
-        return MessageAnswer::Ok;
-    }
-
-    struct Shown {
-        QPointer<QWidget> parent;
-        bool parentVisible = false;
-        QString text;
-    };
-    std::vector<Shown> shown;
-};
-
 // A window construction whose coloured main table cannot be read whole and
 // whose first series has a price list of its own.
 void insertStoredSeriesList(TempDataFolder& data) {

@@ -10,6 +10,7 @@
 #include "shell/twips.h"
 
 #include "support/fake_message_boxes.h"
+#include "support/messages_over_windows.h"
 #include "support/price_list_window_fixture.h"
 #include "support/synthetic_input.h"
 #include "support/temp_data_folder.h"
@@ -183,12 +184,38 @@ TEST_F(RollerPriceList, ACentimetreTableIsPastedInMillimetresAndKeptOnlyAfterThe
 }
 
 TEST_F(RollerPriceList, ANewConstructionOpensReadOnly) {
-    Form6 w(std::nullopt);
+    QWidget designer;
+    designer.show();
+    Form6* w = OpenRollerPriceList(&designer, std::nullopt);
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].text, Translate(QStringLiteral("ApothikefsteProtaKataskevi")));
-    EXPECT_FALSE(w.Command1->isEnabled());
-    EXPECT_FALSE(w.Command7->isEnabled());
-    EXPECT_TRUE(w.ReturnB->isEnabled());
+    EXPECT_FALSE(w->Command1->isEnabled());
+    EXPECT_FALSE(w->Command7->isEnabled());
+    EXPECT_TRUE(w->ReturnB->isEnabled());
+    delete w;
+}
+
+TEST(RollerPriceListRoad, ATableTheLoadCouldNotReadWholeIsToldOverTheOpenedList) {
+    TempDataFolder data;
+    MessagesOverWindows messages;
+    ASSERT_TRUE(data.app().MainConnection.execute(
+        QStringLiteral("insert into Kufomata (ID, Katigoria, Perigrafi, Korbel) values (?, 12, "
+                       "'Roller', 'F')"),
+        {RollerId}));
+    // The table of group 0 of the first box and slat, cut inside a cell.
+    ASSERT_TRUE(data.app().MainConnection.execute(
+        QStringLiteral("insert into ExtraROLtim (KoutiID, FyllaID, TyposR, TimoSTRING0) values "
+                       "(1, 15, 4, '00000000000001000,00^0001000,000000123,45^00001')")));
+    MDIForm1 window;
+    ShowMainWindow(window);
+    Form6* priceList = ClickToPriceList<Form6>(window, 12).priceList;
+    ASSERT_NE(priceList, nullptr);
+    ASSERT_EQ(priceList->Combo3->currentData().toInt(), 1);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text,
+              Translate(QStringLiteral("DenDiavastikePlirosTimokatalogos")));
+    EXPECT_EQ(messages.shown[0].parent, priceList);
+    EXPECT_TRUE(messages.shown[0].parentVisible);
 }
 
 TEST_F(RollerPriceList, TheRollerDesignerOpensItAndGetsItsWindowBackByReturnOrCloseBox) {
