@@ -479,7 +479,7 @@ TEST_F(PriceListWindow, RulesTheUserOnlyLooksAtKeepTheirRecordsToTheCharacter) {
                                          "^010200005000000007~"
                                          "^0103007x0000250001~");
     const QString secondCompanyShown = QStringLiteral("^020100000000000000~");
-    enum Step { NextSeries, NextCompany, PreviousCompany, TypeAmount40 };
+    enum Step { NextSeries, NextCompany, PreviousCompany, TypeAmount40, DeleteMainTable };
     const struct {
         const char* why;
         std::vector<Step> steps;
@@ -490,6 +490,9 @@ TEST_F(PriceListWindow, RulesTheUserOnlyLooksAtKeepTheirRecordsToTheCharacter) {
         {"browsed over another company and back; that company's first series gets its record",
          {NextSeries, NextSeries, NextCompany, PreviousCompany},
          rules + secondCompanyShown},
+        {"the main table deleted while the series with the unlisted base is on show",
+         {NextSeries, DeleteMainTable},
+         rules},
         {"an amount typed on the series with the unlisted base, kept over a switch",
          {NextSeries, TypeAmount40, NextSeries},
          QStringLiteral("^010100000000002500~"
@@ -517,6 +520,14 @@ TEST_F(PriceListWindow, RulesTheUserOnlyLooksAtKeepTheirRecordsToTheCharacter) {
                 form->Text4->setFocus();
                 form->Text4->selectAll();
                 KeyClicks(form->Text4, QStringLiteral("40"));
+                break;
+            case DeleteMainTable:
+                ShowTab(form->SSTab1, 0);
+                PressButton(form->Command5);
+                ASSERT_EQ(boxes.shown.size(), 1u) << "the question alone";
+                boxes.shown.clear();
+                ASSERT_EQ(form->BasicPriceString,
+                          QStringLiteral("00000000000000000,00^0000000,000000000,00^"));
                 break;
             }
         }
