@@ -41,6 +41,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 constexpr int MainTab = 0;
 constexpr int SeriesTab = 1;
@@ -79,7 +81,9 @@ Form5::Form5(CatalogueMailbox& mailbox, const PriceListOpening& opening, QWidget
     setWindowTitle(caption("Timokatalogoi"));
     resize(TwipsToPixels(14000), TwipsToPixels(9000));
     buildControls();
+    loading_ = true;
     Form_Load();
+    loading_ = false;
 }
 
 Form5::~Form5() = default;
@@ -232,6 +236,8 @@ QWidget* Form5::buildSeriesTab() {
     MSFlexGrid2->hide();
     layout->addWidget(MSFlexGrid2, 1);
 
+    for (QLineEdit* box : {Text3, Text4})
+        connect(box, &QLineEdit::textEdited, this, [this] { ruleTyped_ = true; });
     connect(Combo1, &QComboBox::currentIndexChanged, this, &Form5::Combo1_Click);
     connect(Combo2, &QComboBox::currentIndexChanged, this, &Form5::Combo2_Click);
     connect(Combo3, &QComboBox::currentIndexChanged, this, &Form5::Combo3_Click);
@@ -312,6 +318,12 @@ bool Form5::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Form5::warn(const QString& text) {
+    if (loading_) {
+        // The load may read one table more than once; it is told once.
+        if (!loadNotices_.contains(text))
+            loadNotices_.append(text);
+        return;
+    }
     MessageRequest request;
     request.text = text;
     request.title = Translate(QStringLiteral("Prosoxi"));
@@ -356,6 +368,12 @@ void Form5::Form_Load() {
     LoadPriceListCompanies();
     showConstructionPicture();
     updateTableCommands();
+}
+
+void Form5::ShowLoadNotices() {
+    const QStringList notices = std::exchange(loadNotices_, {});
+    for (const QString& notice : notices)
+        warn(notice);
 }
 
 void Form5::showConstructionPicture() {
@@ -437,7 +455,7 @@ void Form5::Command12_Click() {
         return;
     }
     if (!opening_.fromSpecialDesigner) {
-        if (!StoreSeriesRule())
+        if (!keepEditedRule())
             return;
         update.AlloiTimos = SeriesRules;
     }
@@ -531,10 +549,9 @@ void Form5::LoadPriceListCompanies() {
 }
 
 bool Form5::keepShownRule(QComboBox* list, int& shownIndex) {
-    // The rule on show stays in memory when another company or series is
-    // chosen; one that cannot be kept keeps its choice on show.
-    if (list->currentIndex() != shownIndex && showsRule() && !opening_.fromSpecialDesigner &&
-        !StoreSeriesRule()) {
+    // The rule on show, once changed, stays in memory when another company
+    // or series is chosen; one that cannot be kept keeps its choice on show.
+    if (list->currentIndex() != shownIndex && !keepEditedRule()) {
         const QSignalBlocker blocker(list);
         list->setCurrentIndex(shownIndex);
         return false;
@@ -602,8 +619,12 @@ void Form5::LoadSeriesRule() {
     const int company = selectedCompany();
     const int series = selectedSeries();
     shownRule_ = std::pair{company, series};
-    if (opening_.fromSpecialDesigner)
-        return;
+    if (!opening_.fromSpecialDesigner)
+        showStoredRule(company, series);
+    noteRuleShown();
+}
+
+void Form5::showStoredRule(int company, int series) {
     if (const auto at = FindSeriesRule(SeriesRules, company, series)) {
         const StoredSeriesRule stored = ReadSeriesRule(SeriesRules, *at);
         if (!stored.mode)
@@ -626,6 +647,30 @@ void Form5::LoadSeriesRule() {
     SelectListByData(Combo3, 0);
     if (series > 0)
         StoreSeriesRule();
+}
+
+Form5::RuleControls Form5::ruleControls() const {
+    RuleControls controls;
+    controls.mode = Option1[1]->isChecked() ? 1 : Option1[0]->isChecked() ? 0 : -1;
+    controls.percentage = Text3->text();
+    controls.amount = Text4->text();
+    controls.baseIndex = Combo3->currentIndex();
+    return controls;
+}
+
+void Form5::noteRuleShown() {
+    shownRuleControls_ = ruleControls();
+    ruleTyped_ = false;
+}
+
+bool Form5::ruleChangedSinceShown() const {
+    return ruleTyped_ || ruleControls() != shownRuleControls_;
+}
+
+bool Form5::keepEditedRule() {
+    if (!showsRule() || opening_.fromSpecialDesigner || !ruleChangedSinceShown())
+        return true;
+    return StoreSeriesRule();
 }
 
 bool Form5::StoreSeriesRule() {
@@ -651,6 +696,7 @@ bool Form5::StoreSeriesRule() {
         return false;
     }
     SeriesRules = *stored;
+    noteRuleShown();
     return true;
 }
 
@@ -787,7 +833,7 @@ void Form5::Command5_Click() {
     if (!computeTable())
         return;
     Frame4->hide();
-    StoreSeriesRule();
+    keepEditedRule();
 }
 
 void Form5::Text5_GotFocus(int index) {
@@ -875,6 +921,7 @@ void Form5::Command4_Click() {
 Form5* OpenPriceList(QWidget* designer, CatalogueMailbox& mailbox, const PriceListOpening& opening,
                      const std::array<QLineEdit*, 3>& accountingFigures) {
     auto* priceList = new Form5(mailbox, opening);
+    const QSize designed = priceList->size();
     QWidget* frame = HoldInSubWindow(priceList, designer);
     SwitchOffWhileOpen(designer, priceList);
     const std::optional<int> id = opening.constructionId;
@@ -889,8 +936,15 @@ Form5* OpenPriceList(QWidget* designer, CatalogueMailbox& mailbox, const PriceLi
             if (accountingFigures[i])
                 accountingFigures[i]->setText(content.figures[i]);
     });
+    if (frame != priceList) {
+        // A frame otherwise takes the size of the list's first layout, which
+        // a series with its own price list then makes taller for good.
+        frame->resize(designed + frame->sizeHint() - priceList->sizeHint());
+    }
     frame->move(0, 0);
+    KeepInsideMdiArea(frame);
     frame->show();
     priceList->show();
+    priceList->ShowLoadNotices();
     return priceList;
 }

@@ -90,6 +90,11 @@ public:
     FlexGrid* GridOnView() const;
     bool ReadOnly() const { return PriceConstructionId == 0; }
 
+    // Tells, over the window now shown, what its load could not read or
+    // store; until then they wait, so that they never stand over the
+    // designer before the list they speak of has opened.
+    void ShowLoadNotices();
+
     // What the window holds, under the names the stored layouts use.
     QString SupplierTable;
     QString BasicPriceString;
@@ -167,9 +172,15 @@ private:
     void LoadPriceListCompanies();
     void LoadPriceListSeries();
     void LoadSeriesRule();
+    void showStoredRule(int company, int series);
     // Writes the rule on show into SeriesRules; false (after telling the
     // user) when a box is refused.
     bool StoreSeriesRule();
+    // Writes the rule on show into SeriesRules when the user changed it since
+    // it was shown; a rule left alone keeps its record to the character,
+    // even where the controls cannot show it (a base series the supplier no
+    // longer lists, a field that is no number). False when refused.
+    bool keepEditedRule();
     // Keeps the rule on show before list moves to another choice; false when
     // it was refused and list went back to the choice on show.
     bool keepShownRule(QComboBox* list, int& shownIndex);
@@ -191,11 +202,27 @@ private:
 
     CatalogueMailbox& mailbox_;
     PriceListOpening opening_;
+    bool loading_ = false;
+    QStringList loadNotices_;
     // The company and series whose rule the boxes show, and the list
     // positions to go back to when that rule cannot be kept.
     std::optional<std::pair<int, int>> shownRule_;
     int shownCompanyIndex_ = -1;
     int shownSeriesIndex_ = -1;
+    // What the rule's controls held when its rule came on show, and whether
+    // the user has typed into its boxes since.
+    struct RuleControls {
+        int mode = -1; // -1: neither option chosen
+        QString percentage;
+        QString amount;
+        int baseIndex = -1;
+        friend bool operator==(const RuleControls&, const RuleControls&) = default;
+    };
+    RuleControls ruleControls() const;
+    void noteRuleShown();
+    bool ruleChangedSinceShown() const;
+    RuleControls shownRuleControls_;
+    bool ruleTyped_ = false;
     // Grids that show prices changed by "%" or "+" rather than their stored
     // table.
     QSet<const FlexGrid*> changedGrids_;

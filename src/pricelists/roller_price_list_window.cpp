@@ -13,6 +13,7 @@
 #include "pricelists/roller_prices.h"
 #include "shell/app_state.h"
 #include "shell/message_box.h"
+#include "shell/number_text.h"
 #include "shell/translate_form.h"
 #include "shell/translation.h"
 #include "shell/twips.h"
@@ -31,6 +32,8 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace {
 QString caption(const char* key) {
@@ -77,7 +80,9 @@ Form6::Form6(std::optional<int> constructionId, QWidget* parent)
     setWindowTitle(caption("Timokatalogoi rolon"));
     resize(TwipsToPixels(13500), TwipsToPixels(8600));
     buildControls();
+    loading_ = true;
     Form_Load();
+    loading_ = false;
 }
 
 Form6::~Form6() = default;
@@ -126,6 +131,8 @@ void Form6::buildControls() {
         Text1[i]->setMaxLength(RateBoxLength);
         rates->addWidget(new QLabel(caption(i == 0 ? "Ekptosi" : "Kerdos"), page), i, 0);
         rates->addWidget(Text1[i], i, 1);
+        connect(Text1[i], &QLineEdit::textEdited, this,
+                [this, i] { ratesTyped_[size_t(i)] = true; });
     }
     side->addLayout(rates);
 
@@ -215,11 +222,23 @@ void Form6::Form_Load() {
 }
 
 void Form6::warn(const QString& text) {
+    if (loading_) {
+        // The load may read one table more than once; it is told once.
+        if (!loadNotices_.contains(text))
+            loadNotices_.append(text);
+        return;
+    }
     MessageRequest request;
     request.text = text;
     request.title = Translate(QStringLiteral("Prosoxi"));
     request.icon = MessageIcon::Exclamation;
     ShowMessage(this, request);
+}
+
+void Form6::ShowLoadNotices() {
+    const QStringList notices = std::exchange(loadNotices_, {});
+    for (const QString& notice : notices)
+        warn(notice);
 }
 
 int Form6::selectedData(const QComboBox* list) const {
@@ -395,7 +414,18 @@ void Form6::Option2_Click(int index) {
     showStoredTable(stored.text);
     RollRateBoxes shown{QString::number(stored.discount), QString::number(stored.profit)};
     if (!itemError_) {
-        auto rates = ShownRollRates(App().MainConnection, key(), {stored.discount, stored.profit});
+        const RollKey combination = key();
+        WrittenRollRates written;
+        if (const auto found = writtenRates_.find({combination.boxId, combination.slatId});
+            found != writtenRates_.end()) {
+            const auto fromGroup = [index](const std::optional<WrittenRate>& rate) {
+                return rate && rate->group == index ? std::optional<double>(rate->value)
+                                                    : std::nullopt;
+            };
+            written = {fromGroup(found->second[0]), fromGroup(found->second[1])};
+        }
+        auto rates = ShownRollRates(App().MainConnection, combination,
+                                    {stored.discount, stored.profit}, written);
         if (!rates)
             warn(rates.errorMessage());
         else
@@ -403,6 +433,18 @@ void Form6::Option2_Click(int index) {
     }
     Text1[0]->setText(shown.discount);
     Text1[1]->setText(shown.profit);
+    noteRatesShown();
+}
+
+void Form6::noteRatesShown() {
+    for (size_t i = 0; i < Text1.size(); ++i) {
+        shownRates_[i] = Text1[i]->text();
+        ratesTyped_[i] = false;
+    }
+}
+
+bool Form6::rateUntouched(size_t box) const {
+    return !ratesTyped_[box] && Text1[box]->text() == shownRates_[box];
 }
 
 void Form6::showStoredTable(const QString& text) {
@@ -513,13 +555,21 @@ bool Form6::storeTable(const std::optional<QString>& priceText) {
         warn(Translate(QStringLiteral("ApothikefsteProtaKataskevi")));
         return false;
     }
-    if (auto saved = SaveRollPrices(App().MainConnection, key(), priceText, CurrentColourGroup,
-                                    {Text1[0]->text(), Text1[1]->text()});
+    const RollKey combination = key();
+    RollRateBoxes rates{Text1[0]->text(), Text1[1]->text(), rateUntouched(0), rateUntouched(1)};
+    if (auto saved =
+            SaveRollPrices(App().MainConnection, combination, priceText, CurrentColourGroup, rates);
         !saved) {
         warn(Translate(QStringLiteral("DenApothikeftikeTimokatalogos")) + QStringLiteral("\n") +
              saved.errorMessage());
         return false;
     }
+    auto& written = writtenRates_[{combination.boxId, combination.slatId}];
+    for (size_t i = 0; i < Text1.size(); ++i)
+        if (!rateUntouched(i))
+            if (const auto value = ParseUnsignedDecimal(Text1[i]->text()))
+                written[i] = WrittenRate{CurrentColourGroup, *value};
+    noteRatesShown();
     return true;
 }
 
@@ -576,5 +626,6 @@ Form6* OpenRollerPriceList(QWidget* designer, std::optional<int> constructionId)
     KeepInsideMdiArea(frame);
     frame->show();
     priceList->show();
+    priceList->ShowLoadNotices();
     return priceList;
 }

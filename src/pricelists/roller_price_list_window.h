@@ -18,7 +18,9 @@
 #include <QStringList>
 #include <QWidget>
 #include <array>
+#include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class FlexGrid;
@@ -66,6 +68,10 @@ public:
     void ReturnB_Click();
 
     bool ReadOnly() const { return !constructionId_; }
+    // Tells, over the window now shown, what its load could not read; until
+    // then they wait, so that they never stand over the designer before the
+    // list they speak of has opened.
+    void ShowLoadNotices();
     // A box or slat list holds the error entry: the table commands are off.
     bool ShowsItemError() const { return itemError_; }
 
@@ -123,6 +129,8 @@ private:
     void warn(const QString& text);
 
     std::optional<int> constructionId_;
+    bool loading_ = false;
+    QStringList loadNotices_;
     bool itemError_ = false;
     bool unsavedPaste_ = false;
     QString pastedText_;
@@ -132,6 +140,21 @@ private:
     int shownSeriesIndex_ = -1;
     int shownBoxIndex_ = -1;
     int shownSlatIndex_ = -1;
+    // What the rate boxes showed for the group on view, and whether the user
+    // has typed into them since: a box left alone leaves its stored rates
+    // as they are.
+    std::array<QString, 2> shownRates_;
+    std::array<bool, 2> ratesTyped_{};
+    // The discount and profit this window last wrote into the combination of
+    // each box and slat, with the group each came from: the combination
+    // keeps one of each, and nothing stored tells which group's it is.
+    struct WrittenRate {
+        int group = 0;
+        double value = 0;
+    };
+    std::map<std::pair<int, int>, std::array<std::optional<WrittenRate>, 2>> writtenRates_;
+    bool rateUntouched(size_t box) const;
+    void noteRatesShown();
 };
 
 // Opens the roller-shutter price list of a designer's construction in the

@@ -5,6 +5,8 @@
 #include "shell/number_text.h"
 #include "shell/translation.h"
 
+#include <QStringList>
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -45,10 +47,10 @@ QString singlePrecisionText(double value) {
     return QString::fromLatin1(buffer, written.ptr - buffer).replace(u'.', u',');
 }
 
-QString shownRate(const QVariant& saved, int field) {
+QString shownRate(const QVariant& saved, int field, std::optional<double> written) {
     const QString whole = QString::number(field);
     const auto value = savedRate(saved);
-    if (!value || *value > LargestRate + 1)
+    if (!written || !value || float(*value) != float(*written) || *value > LargestRate + 1)
         return whole;
     const QString text = singlePrecisionText(*value);
     const auto read = ParseUnsignedDecimal(text);
@@ -62,6 +64,15 @@ QString shownRate(const QVariant& saved, int field) {
 QVariant rateToStore(const QVariant& saved, double typed) {
     const auto value = savedRate(saved);
     return value && float(*value) == float(typed) ? saved : QVariant(typed);
+}
+
+// The rates text with the three characters at `at` as the stored text has
+// them (a short text counts as completed with zeros).
+void keepStoredField(QString& rates, const QString& stored, qsizetype at) {
+    QString completed = stored;
+    if (completed.size() < GroupRatesWidth)
+        completed += QString(GroupRatesWidth - completed.size(), u'0');
+    rates.replace(at, 3, completed.mid(at, 3));
 }
 
 bool wholeCells(const QString& text) {
@@ -112,11 +123,15 @@ Status SaveRollPrices(const Database& main, const RollKey& key,
             return added.error();
         rowid = main.lastInsertId();
     }
-    const auto newRates = SetGroupRates(oldRates, group,
-                                        {static_cast<int>(RoundHalfAwayFromZero(*discount, 0)),
-                                         static_cast<int>(RoundHalfAwayFromZero(*profit, 0))});
+    auto newRates = SetGroupRates(oldRates, group,
+                                  {static_cast<int>(RoundHalfAwayFromZero(*discount, 0)),
+                                   static_cast<int>(RoundHalfAwayFromZero(*profit, 0))});
     if (!newRates)
         return newRates.error();
+    if (rates.discountUntouched)
+        keepStoredField(*newRates, oldRates, 3 * group);
+    if (rates.profitUntouched)
+        keepStoredField(*newRates, oldRates, 30 + 3 * group);
     auto written =
         priceText
             ? main.execute(QStringLiteral("update ExtraROLtim set %1=?, ExtraTxt4=? where rowid=?")
@@ -133,21 +148,36 @@ Status SaveRollPrices(const Database& main, const RollKey& key,
         keys);
     if (!combination)
         return combination.error();
-    auto rated =
-        combination->has_value()
-            ? main.execute(QStringLiteral("update RollaTIM set Ekptosi=?, Kerdos=? where rowid=?"),
-                           {rateToStore((**combination)[1], *discount),
-                            rateToStore((**combination)[2], *profit), (**combination)[0]})
-            : main.execute(QStringLiteral("insert into RollaTIM (KoutiID, FyllaID, TyposR, "
-                                          "Ekptosi, Kerdos) values (?, ?, ?, ?, ?)"),
-                           {key.boxId, key.slatId, key.rollerType(), *discount, *profit});
+    Result<int> rated = 0;
+    if (combination->has_value()) {
+        const Row& saved = **combination;
+        QStringList columns;
+        std::vector<QVariant> values;
+        if (!rates.discountUntouched) {
+            columns.append(QStringLiteral("Ekptosi=?"));
+            values.push_back(rateToStore(saved[1], *discount));
+        }
+        if (!rates.profitUntouched) {
+            columns.append(QStringLiteral("Kerdos=?"));
+            values.push_back(rateToStore(saved[2], *profit));
+        }
+        values.push_back(saved[0]);
+        if (!columns.isEmpty())
+            rated = main.execute(
+                QStringLiteral("update RollaTIM set %1 where rowid=?").arg(columns.join(u", ")),
+                values);
+    } else {
+        rated = main.execute(QStringLiteral("insert into RollaTIM (KoutiID, FyllaID, TyposR, "
+                                            "Ekptosi, Kerdos) values (?, ?, ?, ?, ?)"),
+                             {key.boxId, key.slatId, key.rollerType(), *discount, *profit});
+    }
     if (!rated)
         return rated.error();
     return transaction->commit();
 }
 
 Result<RollRateBoxes> ShownRollRates(const Database& main, const RollKey& key,
-                                     const GroupRates& group) {
+                                     const GroupRates& group, const WrittenRollRates& written) {
     auto combination = main.selectFirst(
         QStringLiteral("select Ekptosi, Kerdos from RollaTIM where KoutiID=? and FyllaID=? and "
                        "TyposR=? order by rowid limit 1"),
@@ -155,7 +185,8 @@ Result<RollRateBoxes> ShownRollRates(const Database& main, const RollKey& key,
     if (!combination)
         return combination.error();
     const Row saved = combination->value_or(Row{QVariant(), QVariant()});
-    return RollRateBoxes{shownRate(saved[0], group.discount), shownRate(saved[1], group.profit)};
+    return RollRateBoxes{shownRate(saved[0], group.discount, written.discount),
+                         shownRate(saved[1], group.profit, written.profit)};
 }
 
 QString RollWorkbookName(const RollKey& key) {

@@ -24,17 +24,23 @@ struct RollKey {
     int rollerType() const { return constructionId - 1; }
 };
 
-// The discount and profit as typed: a number from 0 to 999 (decimals are
-// kept in the combination's rates and rounded in the group's fields).
+// The discount and profit as the boxes hold them: a number from 0 to 999
+// (decimals are kept in the combination's rates and rounded in the group's
+// fields). A box the user left as it was shown writes nothing: its group
+// field keeps its characters and the combination keeps its rate as stored,
+// since that rate may be another group's, or older than any box can show.
 struct RollRateBoxes {
     QString discount;
     QString profit;
+    bool discountUntouched = false;
+    bool profitUntouched = false;
 };
 
 // Stores the table of a colour group with its rates; without a table text
 // the group's stored table stays as it is and only the rates are written.
 // The combination's rates are single precision: a stored rate that is the
-// same single-precision number as the box's is kept as it is stored.
+// same single-precision number as a typed one is kept as it is stored; a
+// combination without its rates row gets the two boxes' numbers.
 // Refused, with nothing written, for a construction not yet stored, a box or
 // slat of 0, a group outside 0..9, a rate that is not a number from 0 to 999,
 // or a table text that is not whole ten-character cells.
@@ -45,13 +51,20 @@ Status SaveRollPrices(const Database& main, const RollKey& key,
 // Characters a rate box takes.
 inline constexpr int RateBoxLength = 6;
 
-// What the rate boxes of a colour group show: the group's whole-number
-// fields. The combination keeps, with its decimals, the rates of the group
-// saved last; where such a rate rounds to the group's field, the box shows it
-// with those decimals, so that a save with the boxes untouched changes
-// neither the field nor the combination's rate.
+// The rates a window last wrote into a combination from the colour group
+// it shows now; nullopt where it wrote none from that group.
+struct WrittenRollRates {
+    std::optional<double> discount;
+    std::optional<double> profit;
+};
+
+// What the rate boxes of a colour group show: the group's own whole-number
+// fields. The combination keeps one discount and one profit, with decimals,
+// from whichever group was saved last, which nothing stored tells; only where
+// the window wrote that rate from this very group, and the combination still
+// holds it, does the box show it with its decimals.
 Result<RollRateBoxes> ShownRollRates(const Database& main, const RollKey& key,
-                                     const GroupRates& group);
+                                     const GroupRates& group, const WrittenRollRates& written);
 
 // A roller-shutter table pasted with a first width below 290 was measured in
 // centimetres: its headings (row 0 and column 0, never the prices) are made

@@ -10,6 +10,7 @@
 #include "shell/twips.h"
 #include "special/special_designer_window.h"
 
+#include "support/messages_over_windows.h"
 #include "support/price_list_window_fixture.h"
 
 #include <QApplication>
@@ -470,6 +471,73 @@ TEST_F(PriceListWindow, ARuleThatCannotBeKeptHoldsItsSeriesOnShow) {
     delete form;
 }
 
+TEST_F(PriceListWindow, RulesTheUserOnlyLooksAtKeepTheirRecordsToTheCharacter) {
+    // Company 1: series 1 on the main table plus 25; series 2 on series 7,
+    // which the supplier no longer lists; series 3 with a percentage that is
+    // no number.
+    const QString rules = QStringLiteral("^010100000000002500~"
+                                         "^010200005000000007~"
+                                         "^0103007x0000250001~");
+    const QString secondCompanyShown = QStringLiteral("^020100000000000000~");
+    enum Step { NextSeries, NextCompany, PreviousCompany, TypeAmount40, DeleteMainTable };
+    const struct {
+        const char* why;
+        std::vector<Step> steps;
+        QString stored;
+    } cases[] = {
+        {"saved on the series with the unlisted base", {NextSeries}, rules},
+        {"saved on the record that cannot be read", {NextSeries, NextSeries}, rules},
+        {"browsed over another company and back; that company's first series gets its record",
+         {NextSeries, NextSeries, NextCompany, PreviousCompany},
+         rules + secondCompanyShown},
+        {"the main table deleted while the series with the unlisted base is on show",
+         {NextSeries, DeleteMainTable},
+         rules},
+        {"an amount typed on the series with the unlisted base, kept over a switch",
+         {NextSeries, TypeAmount40, NextSeries},
+         QStringLiteral("^010100000000002500~"
+                        "^010200005000004000~"
+                        "^0103007x0000250001~")},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(data.app().MainConnection.execute(QStringLiteral("delete from Kufomata")));
+        insertRow(3, rules);
+        auto form = open(QStringLiteral("3"));
+        ShowTab(form->SSTab1, 1);
+        ASSERT_EQ(form->SSTab1->currentIndex(), 1);
+        for (const Step step : c.steps) {
+            switch (step) {
+            case NextSeries:
+                KeyClick(form->Combo2, Qt::Key_Down);
+                break;
+            case NextCompany:
+                KeyClick(form->Combo1, Qt::Key_Down);
+                break;
+            case PreviousCompany:
+                KeyClick(form->Combo1, Qt::Key_Up);
+                break;
+            case TypeAmount40:
+                form->Text4->setFocus();
+                form->Text4->selectAll();
+                KeyClicks(form->Text4, QStringLiteral("40"));
+                break;
+            case DeleteMainTable:
+                ShowTab(form->SSTab1, 0);
+                PressButton(form->Command5);
+                ASSERT_EQ(boxes.shown.size(), 1u) << "the question alone";
+                boxes.shown.clear();
+                ASSERT_EQ(form->BasicPriceString,
+                          QStringLiteral("00000000000000000,00^0000000,000000000,00^"));
+                break;
+            }
+        }
+        PressButton(form->Command12);
+        EXPECT_TRUE(boxes.shown.empty()) << c.why;
+        EXPECT_EQ(column("AlloiTimos").toString().toStdString(), c.stored.toStdString()) << c.why;
+        delete form;
+    }
+}
+
 // An insect screen with a main table, a discount and a profit, and no
 // added value ever stored.
 void insertInsectScreen(TempDataFolder& data) {
@@ -561,4 +629,70 @@ TEST(PriceListRoad, AnInsectScreenListShowsItsCombinedTabByItsPictureAndOpensOnI
     EXPECT_TRUE(priceList->Text7->isVisible());
     PressButton(priceList->Command7);
     settle();
+}
+
+namespace {
+// A window construction whose coloured main table cannot be read whole and
+// whose first series has a price list of its own.
+void insertStoredSeriesList(TempDataFolder& data) {
+    ASSERT_TRUE(data.app().MainConnection.execute(
+        QStringLiteral("insert into Kufomata (ID, Katigoria, Perigrafi, Korbel, fores, TimoBASIC, "
+                       "TimoBASIC2, AlloiTimos, NumGen1) values (12, 3, 'Window', "
+                       "'******00:01,01=08X08', '0', ?, ?, ?, 0)"),
+        {SmallStoredTable, SmallStoredTable + QStringLiteral("00001"),
+         QStringLiteral("^010110000000000000~^010200005000000007~")}));
+    ASSERT_TRUE(data.app().MainConnection.execute(
+        QStringLiteral("insert into ExtraTIM (KufoID, EtairiasID, SeirasID, TimoSTRING0) values "
+                       "(12, 1, 1, ?)"),
+        {SmallStoredTable}));
+}
+} // namespace
+
+TEST(PriceListRoad, WhatTheLoadCouldNotReadIsToldOverTheOpenedList) {
+    TempDataFolder data;
+    MessagesOverWindows messages;
+    insertStoredSeriesList(data);
+    MDIForm1 window;
+    ShowMainWindow(window);
+    const auto road = ClickToPriceList<Form5>(window, 3);
+    ASSERT_NE(road.priceList, nullptr);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text,
+              Translate(QStringLiteral("DenDiavastikePlirosTimokatalogos")));
+    EXPECT_EQ(messages.shown[0].parent, road.priceList);
+    EXPECT_TRUE(messages.shown[0].parentVisible);
+}
+
+// The main window starts at its smallest size; the list opens there at the
+// size it was laid out for, and a series with its own tables does not make
+// it taller.
+TEST(PriceListRoad, AStoredSeriesListKeepsTheListAtItsDesignedSize) {
+    TempDataFolder data;
+    FakeMessageBoxes boxes;
+    insertStoredSeriesList(data);
+    MDIForm1 window;
+    window.show();
+    QApplication::processEvents();
+    const auto road = ClickToPriceList<Form5>(window, 3);
+    ASSERT_NE(road.priceList, nullptr);
+    Form5& priceList = *road.priceList;
+    const QSize designed(TwipsToPixels(14000), TwipsToPixels(9000));
+    const auto expectDesignedSize = [&](const char* when) {
+        QApplication::processEvents();
+        EXPECT_EQ(priceList.size(), designed) << when;
+        QWidget* area = window.MdiArea->viewport();
+        const QRect frame(priceList.parentWidget()->mapTo(area, QPoint(0, 0)),
+                          priceList.parentWidget()->size());
+        EXPECT_TRUE(area->rect().contains(frame)) << when;
+    };
+    expectDesignedSize("opened");
+    ShowTab(priceList.SSTab1, 1);
+    ASSERT_TRUE(priceList.Frame6->isVisible());
+    expectDesignedSize("series with its own tables");
+    KeyClick(priceList.Combo2, Qt::Key_Down);
+    ASSERT_FALSE(priceList.Frame6->isVisible());
+    expectDesignedSize("series on the main table");
+    KeyClick(priceList.Combo2, Qt::Key_Up);
+    ShowTab(priceList.SSTab1, 0);
+    expectDesignedSize("main table");
 }

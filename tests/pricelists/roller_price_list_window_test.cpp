@@ -10,6 +10,7 @@
 #include "shell/twips.h"
 
 #include "support/fake_message_boxes.h"
+#include "support/messages_over_windows.h"
 #include "support/price_list_window_fixture.h"
 #include "support/synthetic_input.h"
 #include "support/temp_data_folder.h"
@@ -248,12 +249,38 @@ TEST_F(RollerPriceList, APriceAboveNinetyNineThousandWithCentsIsCopiedAndPastedB
 }
 
 TEST_F(RollerPriceList, ANewConstructionOpensReadOnly) {
-    Form6 w(std::nullopt);
+    QWidget designer;
+    designer.show();
+    Form6* w = OpenRollerPriceList(&designer, std::nullopt);
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].text, Translate(QStringLiteral("ApothikefsteProtaKataskevi")));
-    EXPECT_FALSE(w.Command1->isEnabled());
-    EXPECT_FALSE(w.Command7->isEnabled());
-    EXPECT_TRUE(w.ReturnB->isEnabled());
+    EXPECT_FALSE(w->Command1->isEnabled());
+    EXPECT_FALSE(w->Command7->isEnabled());
+    EXPECT_TRUE(w->ReturnB->isEnabled());
+    delete w;
+}
+
+TEST(RollerPriceListRoad, ATableTheLoadCouldNotReadWholeIsToldOverTheOpenedList) {
+    TempDataFolder data;
+    MessagesOverWindows messages;
+    ASSERT_TRUE(data.app().MainConnection.execute(
+        QStringLiteral("insert into Kufomata (ID, Katigoria, Perigrafi, Korbel) values (?, 12, "
+                       "'Roller', 'F')"),
+        {RollerId}));
+    // The table of group 0 of the first box and slat, cut inside a cell.
+    ASSERT_TRUE(data.app().MainConnection.execute(
+        QStringLiteral("insert into ExtraROLtim (KoutiID, FyllaID, TyposR, TimoSTRING0) values "
+                       "(1, 15, 4, '00000000000001000,00^0001000,000000123,45^00001')")));
+    MDIForm1 window;
+    ShowMainWindow(window);
+    Form6* priceList = ClickToPriceList<Form6>(window, 12).priceList;
+    ASSERT_NE(priceList, nullptr);
+    ASSERT_EQ(priceList->Combo3->currentData().toInt(), 1);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text,
+              Translate(QStringLiteral("DenDiavastikePlirosTimokatalogos")));
+    EXPECT_EQ(messages.shown[0].parent, priceList);
+    EXPECT_TRUE(messages.shown[0].parentVisible);
 }
 
 TEST_F(RollerPriceList, TheRollerDesignerOpensItAndGetsItsWindowBackByReturnOrCloseBox) {
@@ -446,7 +473,8 @@ TEST_F(RollerPriceList, ARateWithDecimalsShowsAgainAsTypedAndAnUntouchedSaveKeep
 
 TEST_F(RollerPriceList, AnUntouchedSaveKeepsASinglePrecisionRateFromAnOlderFile) {
     // Group 3 of box 165 and slat SL-39 holds discount 5 and profit 20; the
-    // combination, last saved for that group, holds 5.1 in single precision.
+    // combination holds 5.1 in single precision, saved from a group that
+    // nothing stored names.
     const QString rates = QStringLiteral("000000000005000000000000000000"
                                          "000000007020000000000000000000");
     const double singleFiveOne = double(5.1f);
@@ -465,7 +493,7 @@ TEST_F(RollerPriceList, AnUntouchedSaveKeepsASinglePrecisionRateFromAnOlderFile)
     EXPECT_EQ(w->Text1[0]->text(), QStringLiteral("0"));
     EXPECT_EQ(w->Text1[1]->text(), QStringLiteral("7")) << "another group shows its own field";
     ChooseGroup(*w, 3);
-    EXPECT_EQ(w->Text1[0]->text(), QStringLiteral("5,1"));
+    EXPECT_EQ(w->Text1[0]->text(), QStringLiteral("5"));
     EXPECT_EQ(w->Text1[1]->text(), QStringLiteral("20"));
 
     PressButton(w->Command1);
@@ -479,4 +507,81 @@ TEST_F(RollerPriceList, AnUntouchedSaveKeepsASinglePrecisionRateFromAnOlderFile)
     TypeInto(w->Text1[0], QStringLiteral("5,2"));
     PressButton(w->Command1);
     EXPECT_EQ(stored(QStringLiteral("select Ekptosi from RollaTIM") + whereKeys), 5.2);
+}
+
+TEST_F(RollerPriceList, EachGroupShowsItsOwnRateWhicheverGroupWasSavedLast) {
+    Form6* w = openFromCatalogue();
+    ASSERT_NE(w, nullptr);
+    KeyClick(w->Combo3, Qt::Key_Down);
+    ASSERT_EQ(w->Combo3->currentText(), QStringLiteral("Box 165 mm"));
+    // After each save, what each group's discount box shows: its own field;
+    // the decimals only for the group that wrote the combination's rate.
+    const struct {
+        int group;
+        const char* discount;
+        std::vector<std::pair<int, const char*>> shown;
+    } saves[] = {
+        {0, "6", {{0, "6"}, {1, "0"}}},
+        {1, "5,5", {{0, "6"}, {6, "0"}, {1, "5,5"}}},
+        {3, "0,4", {{6, "0"}, {1, "6"}, {0, "6"}, {3, "0,4"}}},
+    };
+    for (const auto& save : saves) {
+        ChooseGroup(*w, save.group);
+        TypeInto(w->Text1[0], QString::fromLatin1(save.discount));
+        PressButton(w->Command1);
+        ASSERT_TRUE(boxes.shown.empty());
+        for (const auto& [group, shown] : save.shown) {
+            ChooseGroup(*w, group);
+            EXPECT_EQ(w->Text1[0]->text(), QString::fromLatin1(shown))
+                << "group " << group << " after " << save.discount;
+        }
+    }
+}
+
+TEST_F(RollerPriceList, AnUntouchedSaveKeepsRatesNoBoxCanShowAndATypedRateIsWrittenAsTyped) {
+    // Group 3 holds discount 123 and profit 7 and group 4 a discount field
+    // that is no number; the combination holds rates older than any box:
+    // one of more than six characters and a negative one.
+    const QString rates = QStringLiteral("0000000001230x5000000000000000"
+                                         "000000000007000000000000000000");
+    ASSERT_TRUE(data.app().MainConnection.execute(
+        QStringLiteral("insert into ExtraROLtim (KoutiID, FyllaID, TyposR, ExtraTxt4) values (2, "
+                       "15, 4, ?)"),
+        {rates}));
+    ASSERT_TRUE(data.app().MainConnection.execute(
+        QStringLiteral("insert into RollaTIM (KoutiID, FyllaID, TyposR, Ekptosi, Kerdos) values "
+                       "(2, 15, 4, 123.456, -7.25)")));
+    const QString whereKeys = QStringLiteral(" where KoutiID=2 and FyllaID=15 and TyposR=4");
+    const auto storedText = [&](const char* what) {
+        return stored(QString::fromLatin1(what) + whereKeys).toString();
+    };
+    Form6* w = openFromCatalogue();
+    ASSERT_NE(w, nullptr);
+    KeyClick(w->Combo3, Qt::Key_Down);
+    const struct {
+        int group;
+        const char* discount;
+        const char* profit;
+    } untouched[] = {{3, "123", "7"}, {4, "0", "0"}};
+    for (const auto& group : untouched) {
+        ChooseGroup(*w, group.group);
+        EXPECT_EQ(w->Text1[0]->text(), QString::fromLatin1(group.discount));
+        EXPECT_EQ(w->Text1[1]->text(), QString::fromLatin1(group.profit));
+        PressButton(w->Command1);
+        EXPECT_TRUE(boxes.shown.empty());
+        EXPECT_EQ(storedText("select ExtraTxt4 from ExtraROLtim"), rates) << group.group;
+        EXPECT_EQ(storedText("select quote(Ekptosi) || ' ' || quote(Kerdos) from RollaTIM"),
+                  QStringLiteral("123.456 -7.25"))
+            << group.group;
+    }
+
+    // Typed, a rate is written as typed; the box left alone keeps its rate.
+    ChooseGroup(*w, 3);
+    TypeInto(w->Text1[1], QStringLiteral("8,75"));
+    PressButton(w->Command1);
+    EXPECT_EQ(storedText("select quote(Ekptosi) || ' ' || quote(Kerdos) from RollaTIM"),
+              QStringLiteral("123.456 8.75"));
+    EXPECT_EQ(storedText("select ExtraTxt4 from ExtraROLtim"),
+              QStringLiteral("0000000001230x5000000000000000"
+                             "000000000009000000000000000000"));
 }

@@ -75,6 +75,37 @@ TEST(RollerPrices, AShortStoredRatesTextIsCompletedBeforeTheGroupIsWritten) {
                                    QStringLiteral("009") + QString(24, u'0'));
 }
 
+TEST(RollerPrices, AnUntouchedBoxWritesNeitherItsGroupFieldNorTheCombinationsRate) {
+    TempDataFolder folder;
+    const Database& db = folder.app().MainConnection;
+    const QString oldRates = QStringLiteral("0000000000000x500000");
+    ASSERT_TRUE(db.execute(QStringLiteral("insert into ExtraROLtim (KoutiID, FyllaID, TyposR, "
+                                          "ExtraTxt4) values (1, 2, 3, ?)"),
+                           {oldRates}));
+    ASSERT_TRUE(db.execute(QStringLiteral("insert into RollaTIM (KoutiID, FyllaID, TyposR, "
+                                          "Ekptosi, Kerdos) values (1, 2, 3, 123.456, -7.25)")));
+    RollRateBoxes rates{QStringLiteral("0"), QStringLiteral("12,5")};
+    rates.discountUntouched = true;
+    ASSERT_TRUE(SaveRollPrices(db, {4, 1, 2}, std::nullopt, 4, rates));
+    EXPECT_EQ(
+        storedRates(db).toStdString(),
+        (oldRates + QString(22, u'0') + QStringLiteral("013") + QString(15, u'0')).toStdString())
+        << "the short text is completed, the untouched field kept";
+    auto row = db.selectFirst(QStringLiteral("select quote(Ekptosi), quote(Kerdos) from RollaTIM"));
+    ASSERT_TRUE(row && row->has_value());
+    EXPECT_EQ((**row)[0].toString(), QStringLiteral("123.456"));
+    EXPECT_EQ((**row)[1].toString(), QStringLiteral("12.5"));
+
+    // A combination without its rates row gets the boxes' numbers, touched or not.
+    rates = {QStringLiteral("7"), QStringLiteral("9"), true, true};
+    ASSERT_TRUE(SaveRollPrices(db, {4, 5, 6}, SmallTable, 0, rates));
+    auto fresh = db.selectFirst(
+        QStringLiteral("select Ekptosi, Kerdos from RollaTIM where KoutiID=5 and FyllaID=6"));
+    ASSERT_TRUE(fresh && fresh->has_value());
+    EXPECT_EQ((**fresh)[0].toDouble(), 7);
+    EXPECT_EQ((**fresh)[1].toDouble(), 9);
+}
+
 TEST(RollerPrices, ARefusedSaveWritesNothing) {
     TempDataFolder folder;
     const Database& db = folder.app().MainConnection;
