@@ -7,6 +7,7 @@
 #include "designer/series_matrix.h"
 #include "designer/whole_number_box.h"
 #include "shell/app_state.h"
+#include "shell/catalogue_mailbox.h"
 #include "shell/message_box.h"
 #include "shell/translation.h"
 #include "shell/vb_text.h"
@@ -128,7 +129,8 @@ UnreadSizeLimits KeptSizeLimits(const SharedConstructionBoxes& boxes) {
     return kept;
 }
 
-std::optional<ConstructionRow> ReadOpenedConstruction(QWidget* window, int id) {
+std::optional<ConstructionRow> ReadOpenedConstruction(QWidget* window, int id,
+                                                      CatalogueMailbox& mailbox) {
     for (;;) {
         auto found = [id] {
             const WaitCursor hourglass;
@@ -143,6 +145,8 @@ std::optional<ConstructionRow> ReadOpenedConstruction(QWidget* window, int id) {
             // Deleted meanwhile: reading again cannot help.
             request.text = Translate(QStringLiteral("KataskeviDenYparxei"));
             ShowMessage(window, request);
+            mailbox.setKeepSelectionFlag(0);
+            mailbox.setReloadCatalogueTrigger();
             return std::nullopt;
         }
         request.text =

@@ -568,7 +568,7 @@ void Form8::LoadConstruction() {
         matrix = SeriesMatrixFromStored(matrix);
 
     const std::optional<ConstructionRow> row =
-        OpenedConstructionId ? ReadOpenedConstruction(this, *OpenedConstructionId) : std::nullopt;
+        OpenedConstructionId ? ReadOpenedConstruction(this, *OpenedConstructionId, mailbox_) : std::nullopt;
     if (!row) {
         // Nothing of another construction may stay on show as this one, and
         // the window never saves over a row it could not read.
