@@ -54,8 +54,9 @@ void PictureWrites::undo() {
     for (auto former = written_.rbegin(); former != written_.rend(); ++former) {
         if (former->bytes) {
             const QByteArray& bytes = *former->bytes;
-            (void)saveWhole(former->path,
-                            [&bytes](QIODevice& file) { return file.write(bytes) == bytes.size(); });
+            (void)saveWhole(former->path, [&bytes](QIODevice& file) {
+                return file.write(bytes) == bytes.size();
+            });
         } else {
             QFile::remove(former->path);
         }

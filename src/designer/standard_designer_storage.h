@@ -67,11 +67,9 @@ struct SaveFailure {
 // (when given) written into the data folder under the row's ID; returns the
 // ID the row has after the commit. A row deleted meanwhile is reported,
 // never added again.
-std::variant<int, SaveFailure>
-StoreStandardConstruction(const Database& db, std::optional<int> openedId,
-                          const ConstructionRow& row,
-                          const std::optional<QImage>& picture = std::nullopt,
-                          const QString& dataPath = QString());
+std::variant<int, SaveFailure> StoreStandardConstruction(
+    const Database& db, std::optional<int> openedId, const ConstructionRow& row,
+    const std::optional<QImage>& picture = std::nullopt, const QString& dataPath = QString());
 
 // "<dataPath>/Vantrakuf/000042.BMP" for ID 42.
 QString ConstructionPicturePath(const QString& dataPath, int id);

@@ -354,9 +354,9 @@ void Form1::Command10_Click() {
         DrawConstruction(Picture3, Editor.Model, App().Drawing, App().DataPath);
         picture = Picture3.Image();
     }
-    const auto stored =
-        StoreStandardConstruction(App().MainConnection, adding ? std::nullopt : OpenedConstructionId,
-                                  *row, picture, App().DataPath);
+    const auto stored = StoreStandardConstruction(App().MainConnection,
+                                                  adding ? std::nullopt : OpenedConstructionId,
+                                                  *row, picture, App().DataPath);
     if (const auto* failure = std::get_if<SaveFailure>(&stored)) {
         const bool gone = failure->kind == SaveFailureKind::RowGone;
         if (gone) {

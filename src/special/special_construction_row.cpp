@@ -182,8 +182,8 @@ StoreSpecialConstruction(const Database& db, std::optional<int> openedId, Constr
     if (ownPicture.picture) {
         const std::optional<QString> fresh = FreshOwnPictureFilePath(dataPath, id);
         if (!fresh)
-            return failed(Error{QStringLiteral("no free name for the picture of construction %1")
-                                    .arg(id)});
+            return failed(
+                Error{QStringLiteral("no free name for the picture of construction %1").arg(id)});
         if (Status written = pictures.write(*ownPicture.picture, *fresh); !written)
             return failed(written.error());
         row.NewKerdos = *fresh;

@@ -232,9 +232,9 @@ void Form8::Command10_Click() {
         notSaved(QStringLiteral("KataskeviDiagrafike"), QString());
         return;
     }
-    const auto stored =
-        StoreSpecialConstruction(App().MainConnection, adding ? std::nullopt : OpenedConstructionId,
-                                 *row, ownPictureSave(), App().DataPath, constructionBitmap(adding));
+    const auto stored = StoreSpecialConstruction(
+        App().MainConnection, adding ? std::nullopt : OpenedConstructionId, *row, ownPictureSave(),
+        App().DataPath, constructionBitmap(adding));
     if (const auto* failure = std::get_if<SaveFailure>(&stored)) {
         const bool gone = failure->kind == SaveFailureKind::RowGone;
         if (gone) {

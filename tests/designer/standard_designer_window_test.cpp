@@ -11,8 +11,8 @@
 #include "other_workstation.h"
 #include "reading_workstation.h"
 #include "shell/translation.h"
-#include "stored_construction.h"
 #include "shell/window_helpers.h"
+#include "stored_construction.h"
 #include "synthetic_input.h"
 #include "temp_data_folder.h"
 
