@@ -268,8 +268,16 @@ void Form8::buildDrawingPage(QWidget* page) {
             Option2_Click(i);
     });
     panels->addLayout(source);
-    panels->addWidget(Frame6[0], 1);
-    panels->addWidget(Frame6[1], 1);
+    // The two panels share one place, as wide as the wider of them whichever
+    // is shown, so that the text boxes beside them keep their width.
+    auto* place = new QGridLayout;
+    for (QFrame* frame : Frame6) {
+        QSizePolicy policy = frame->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        frame->setSizePolicy(policy);
+        place->addWidget(frame, 0, 0);
+    }
+    panels->addLayout(place, 1);
     row->addLayout(panels);
     buildOwnPicturePanel(Frame6[1]);
     auto* panel = new QGridLayout(Frame6[0]);

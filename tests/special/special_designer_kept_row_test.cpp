@@ -595,6 +595,19 @@ TEST_F(KeptConstruction, ARelativeOwnPicturePathIsReadInTheDataFolderAndStoredAs
     EXPECT_EQ(column(id, "NewKerdos").toString(), relative);
 }
 
+TEST_F(KeptConstruction, ThePictureSourceLeavesTheTextBoxesTheirWidth) {
+    openNew();
+    Form8* w = special();
+    ASSERT_NE(w, nullptr);
+    const int description = w->Text1->width();
+    const int freeText = w->Text6->width();
+    for (QRadioButton* source : {w->Option2[1], w->Option2[0], w->Option2[1]}) {
+        click(source);
+        EXPECT_EQ(w->Text1->width(), description) << source->text().toStdString();
+        EXPECT_EQ(w->Text6->width(), freeText) << source->text().toStdString();
+    }
+}
+
 TEST_F(KeptConstruction, ALongOwnPicturePathDoesNotWidenTheDrawingTab) {
     openNew();
     Form8* w = special();
