@@ -31,10 +31,8 @@ void InstallSharedFilters(const SharedConstructionBoxes& boxes) {
         limit->setToolTip(WholeNumberRangeText(0, SizeLimitMaximum));
         TellRefusals(limit);
     }
-    for (QLineEdit* padded : {boxes.freeText1, boxes.freeText2}) {
-        padded->setMaxLength(ExtrasTextWidth);
-        padded->setValidator(new PaddedTextValidator(padded));
-    }
+    for (QLineEdit* padded : {boxes.freeText1, boxes.freeText2})
+        SetPaddedTextField(padded, ExtrasTextWidth);
     for (QLineEdit* text : {boxes.description, boxes.code, boxes.extraText1, boxes.extraText2})
         text->setMaxLength(StandardDesignerTextLimit);
     for (QLineEdit* figure : boxes.figures) {

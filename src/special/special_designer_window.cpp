@@ -8,6 +8,7 @@
 #include "designer/designer_text_filters.h"
 #include "designer/series_figures_panel.h"
 #include "designer/series_matrix.h"
+#include "designer/whole_number_box.h"
 #include "drawing/canvas_widget.h"
 #include "drawing/construction_drawing.h"
 #include "pricelists/price_list_window.h"
@@ -420,10 +421,9 @@ void Form8::buildCuttingListPage(QWidget* page) {
     variants->addWidget(new QLabel(caption("Parallages"), page), 0, 0);
     for (int v = 0; v < VariantCount; ++v) {
         Text10[v] = new QLineEdit(page);
-        Text10[v]->setMaxLength(VariantNameWidth);
         // The stored head pads the names with "@"; a typed one would be read
         // back as padding and lost.
-        Text10[v]->setValidator(new PaddedTextValidator(Text10[v]));
+        SetPaddedTextField(Text10[v], VariantNameWidth);
         Text10[v]->installEventFilter(this);
         Check1[v] = new QCheckBox(page);
         variants->addWidget(Text10[v], 0, v + 1);
@@ -576,7 +576,8 @@ void Form8::LoadConstruction() {
         matrix = SeriesMatrixFromStored(matrix);
 
     const std::optional<ConstructionRow> row =
-        OpenedConstructionId ? ReadOpenedConstruction(this, *OpenedConstructionId, mailbox_) : std::nullopt;
+        OpenedConstructionId ? ReadOpenedConstruction(this, *OpenedConstructionId, mailbox_)
+                             : std::nullopt;
     if (!row) {
         // Nothing of another construction may stay on show as this one, and
         // the window never saves over a row it could not read.
