@@ -564,6 +564,8 @@ TEST_F(StandardDesignerWindow, ARowDeletedMeanwhileIsReportedAndNeverAddedAgain)
     EXPECT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(rowCount(), 0);
     EXPECT_TRUE(pictures().isEmpty());
+    // The catalogue no longer shows it once the window closes.
+    EXPECT_EQ(mailbox.reloads, std::vector<int>{0});
     delete form;
 }
 
