@@ -7,7 +7,7 @@
 #include "catalogue/company_switches.h"
 #include "catalogue/special_categories.h"
 #include "controls/xp_button.h"
-#include "designer/designer_text_filters.h"
+#include "designer/whole_number_box.h"
 #include "shell/app_state.h"
 #include "shell/message_box.h"
 #include "shell/translation.h"
@@ -42,8 +42,11 @@ QIcon specialIcon(int code) {
     return QIcon(QStringLiteral(":/icons/special/special_%1.png").arg(code, 2, 10, QChar(u'0')));
 }
 
-// Category k's place on the bar: seven columns of two.
+// Category k's place on the bar: seven columns of two. Place 15, the
+// options, stands in the column of the return button, above it.
 QPoint barPlace(int k) {
+    if (k > SpecialCategoryCount)
+        return {Margin + CategoryColumnLefts.back(), Margin};
     return {Margin + ((k - 1) / 2) * ColumnPitch, Margin + ((k - 1) % 2) * RowPitch};
 }
 
@@ -120,9 +123,8 @@ void Form3::buildSpecialCategoryButtons() {
             Text1[0]->installEventFilter(new PressWatcher(this, [this] { Text1_Click(0); }));
             continue;
         }
-        Text1[k]->setMaxLength(SpecialCategoryNameWidth);
         // The pad character of the stored names cannot be typed.
-        Text1[k]->setValidator(new PaddedTextValidator(Text1[k]));
+        SetPaddedTextField(Text1[k], SpecialCategoryNameWidth);
         Image1[k] = new QPushButton(Frame6);
         Image1[k]->setGeometry(twips(at.x() + ButtonWidth - 540, top, 480, 480));
         Image1[k]->setIconSize(QSize(IconPixels - 8, IconPixels - 8));

@@ -88,18 +88,35 @@ QString extrasField(const QString& text) {
     return PadFieldAt(text, ExtrasTextWidth);
 }
 
-// The head of a row that held a profit matrix where the texts now stand:
-// "ddd,ddddd,dd", two figures of "000,00" run together.
-bool beginsWithOldMatrix(const QString& head) {
-    static const QString pattern = QStringLiteral("ddd,ddddd,dd");
-    if (head.size() < pattern.size())
+// One six-character figure of a series matrix: "ddd,dd" for 0 and above; a
+// negative figure was written whole with a grouping pattern, its mark in
+// either place ("-dd,dd", "-d.ddd", "-d,ddd").
+bool isMatrixEntry(QStringView entry) {
+    const auto digitsWithMark = [](QStringView text, qsizetype markAt, bool groupingToo) {
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const QChar c = text.at(i);
+            const bool mark = c == u',' || (groupingToo && c == u'.');
+            if (i == markAt ? !mark : (c < u'0' || c > u'9'))
+                return false;
+        }
+        return true;
+    };
+    if (entry.size() != 6)
         return false;
-    for (qsizetype i = 0; i < pattern.size(); ++i) {
-        const QChar c = head.at(i);
-        if (pattern.at(i) == u'd' ? (c < u'0' || c > u'9') : c != pattern.at(i))
-            return false;
-    }
-    return true;
+    if (entry.at(0) != u'-')
+        return digitsWithMark(entry, 3, false);
+    const QStringView magnitude = entry.mid(1);
+    return digitsWithMark(magnitude, 2, false) || digitsWithMark(magnitude, 1, true);
+}
+
+// The head of a row that held a profit matrix where the texts now stand: two
+// figures of a series matrix run together ("000,00000,00", "-05,00012,50").
+bool beginsWithOldMatrix(const QString& head) {
+    constexpr qsizetype Entry = 6;
+    if (head.size() < 2 * Entry)
+        return false;
+    return isMatrixEntry(QStringView(head).mid(0, Entry)) &&
+           isMatrixEntry(QStringView(head).mid(Entry, Entry));
 }
 } // namespace
 

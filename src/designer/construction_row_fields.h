@@ -71,9 +71,11 @@ QString FormatExtrasHead(const QString& first, const QString& second);
 
 // Both texts empty unless the first 160 characters, trimmed, are exactly 160
 // characters long and are not an old matrix: a head that begins like a
-// series matrix ("000,00000,00", any digits with the commas in those
-// places) is the old default. A text that merely holds "000,00000"
-// somewhere is a text.
+// series matrix, two of its six-character figures ("000,00000,00", any
+// digits with the commas in those places, a negative figure "-05,00" or
+// "-0.005" among them), is the old default. A text that merely holds
+// "000,00000" somewhere, or begins with one figure ("-12,50 off each"), is
+// a text.
 ExtrasHead ParseExtrasHead(const QString& stored);
 
 // ------------------------------------------------------ Accounting figure

@@ -7,6 +7,7 @@
 #include "designer/series_matrix.h"
 #include "designer/whole_number_box.h"
 #include "shell/app_state.h"
+#include "shell/catalogue_mailbox.h"
 #include "shell/message_box.h"
 #include "shell/translation.h"
 #include "shell/vb_text.h"
@@ -30,10 +31,8 @@ void InstallSharedFilters(const SharedConstructionBoxes& boxes) {
         limit->setToolTip(WholeNumberRangeText(0, SizeLimitMaximum));
         TellRefusals(limit);
     }
-    for (QLineEdit* padded : {boxes.freeText1, boxes.freeText2}) {
-        padded->setMaxLength(ExtrasTextWidth);
-        padded->setValidator(new PaddedTextValidator(padded));
-    }
+    for (QLineEdit* padded : {boxes.freeText1, boxes.freeText2})
+        SetPaddedTextField(padded, ExtrasTextWidth);
     for (QLineEdit* text : {boxes.description, boxes.code, boxes.extraText1, boxes.extraText2})
         text->setMaxLength(StandardDesignerTextLimit);
     for (QLineEdit* figure : boxes.figures) {
@@ -128,7 +127,8 @@ UnreadSizeLimits KeptSizeLimits(const SharedConstructionBoxes& boxes) {
     return kept;
 }
 
-std::optional<ConstructionRow> ReadOpenedConstruction(QWidget* window, int id) {
+std::optional<ConstructionRow> ReadOpenedConstruction(QWidget* window, int id,
+                                                      CatalogueMailbox& mailbox) {
     for (;;) {
         auto found = [id] {
             const WaitCursor hourglass;
@@ -143,6 +143,8 @@ std::optional<ConstructionRow> ReadOpenedConstruction(QWidget* window, int id) {
             // Deleted meanwhile: reading again cannot help.
             request.text = Translate(QStringLiteral("KataskeviDenYparxei"));
             ShowMessage(window, request);
+            mailbox.setKeepSelectionFlag(0);
+            mailbox.setReloadCatalogueTrigger();
             return std::nullopt;
         }
         request.text =

@@ -12,6 +12,7 @@
 #include <array>
 #include <optional>
 
+class CatalogueMailbox;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -73,8 +74,11 @@ UnreadSizeLimits KeptSizeLimits(const SharedConstructionBoxes& boxes);
 // Reads the row a designer opened. A failed read (the database busy because
 // another workstation holds it, the row gone) is told to the user, who may
 // read it again; nullopt once the user gives up. The window must then close:
-// a window that shows nothing of the row must never save over it.
-std::optional<ConstructionRow> ReadOpenedConstruction(QWidget* window, int id);
+// a window that shows nothing of the row must never save over it. A row
+// deleted meanwhile also makes the catalogue reload, so that its cell is
+// gone when the catalogue comes back.
+std::optional<ConstructionRow> ReadOpenedConstruction(QWidget* window, int id,
+                                                      CatalogueMailbox& mailbox);
 
 // The two extra-language labels by the process-wide language settings.
 void ShowExtraLanguageLabels(const std::array<QLabel*, 2>& labels);

@@ -3,6 +3,7 @@
 #include "catalogue/picture_folder.h"
 #include "designer/construction_row_fields.h"
 #include "designer/drawing_string.h"
+#include "designer/picture_writes.h"
 #include "designer/series_matrix.h"
 #include "shell/data_folder.h"
 #include "shell/vb_text.h"
@@ -61,21 +62,41 @@ Result<ConstructionRow> MakeStandardConstructionRow(const StandardDesignerInput&
 
 std::variant<int, SaveFailure> StoreStandardConstruction(const Database& db,
                                                          std::optional<int> openedId,
-                                                         const ConstructionRow& row) {
+                                                         const ConstructionRow& row,
+                                                         const std::optional<QImage>& picture,
+                                                         const QString& dataPath) {
+    const auto failed = [](const QString& message) {
+        return SaveFailure{SaveFailureKind::Database, message};
+    };
+    auto transaction = Transaction::begin(db);
+    if (!transaction)
+        return failed(transaction.errorMessage());
+    int id = 0;
     if (!openedId) {
-        auto added = InsertConstructionRow(db, row);
+        auto added = InsertConstructionRowInTransaction(db, row);
         if (!added)
-            return SaveFailure{SaveFailureKind::Database, added.errorMessage()};
-        return *added;
+            return failed(added.errorMessage());
+        id = *added;
+    } else {
+        id = *openedId;
+        if (auto changed = UpdateConstructionRowInTransaction(db, id, row); !changed) {
+            auto still = db.selectFirst(QStringLiteral("select ID from Kufomata where ID=?"), {id});
+            const bool gone = still && !still->has_value();
+            return SaveFailure{gone ? SaveFailureKind::RowGone : SaveFailureKind::Database,
+                               changed.errorMessage()};
+        }
     }
-    if (auto changed = UpdateConstructionRow(db, *openedId, row); !changed) {
-        auto still =
-            db.selectFirst(QStringLiteral("select ID from Kufomata where ID=?"), {*openedId});
-        const bool gone = still && !still->has_value();
-        return SaveFailure{gone ? SaveFailureKind::RowGone : SaveFailureKind::Database,
-                           changed.errorMessage()};
+    PictureWrites pictures;
+    const QString picturePath = ConstructionPicturePath(dataPath, id);
+    if (picture) {
+        if (Status written = pictures.write(*picture, picturePath); !written)
+            return failed(written.errorMessage());
     }
-    return *openedId;
+    if (Status committed = pictures.commit(*transaction); !committed)
+        return failed(committed.errorMessage());
+    if (picture)
+        NotePictureWritten(picturePath);
+    return id;
 }
 
 namespace {
@@ -86,14 +107,6 @@ QString pictureName(int id) {
 
 QString ConstructionPicturePath(const QString& dataPath, int id) {
     return QDir(dataPath).filePath(PictureFolder + u'/' + pictureName(id));
-}
-
-Status WriteConstructionPicture(const ImageCanvas& picture, const QString& dataPath, int id) {
-    const QString path = ConstructionPicturePath(dataPath, id);
-    Status written = picture.SaveBitmap(path);
-    if (written)
-        NotePictureWritten(path);
-    return written;
 }
 
 QString ExistingConstructionPicture(const QString& dataPath, int id) {

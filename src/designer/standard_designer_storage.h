@@ -3,8 +3,9 @@
 // window hands over the texts of its boxes and its drawing, and gets back the
 // row to write, or the texts to show for a stored row.
 //
-// A save is all or nothing: the row is written in one transaction, and only
-// after it committed is the picture written, named by the committed ID.
+// A save is all or nothing: the row is written in one transaction, and the
+// picture named by the row's ID is written inside it, before the commit; a
+// save that does not commit leaves the former picture in place.
 
 #include "designer/construction_row.h"
 #include "designer/construction_row_fields.h"
@@ -14,6 +15,7 @@
 #include "shell/database.h"
 #include "shell/result.h"
 
+#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -61,18 +63,16 @@ struct SaveFailure {
     QString message;
 };
 
-// Adds the row (no opened ID) or rewrites the opened one; returns the ID the
-// row has after the commit. A row deleted meanwhile is reported, never added
-// again.
-std::variant<int, SaveFailure> StoreStandardConstruction(const Database& db,
-                                                         std::optional<int> openedId,
-                                                         const ConstructionRow& row);
+// Adds the row (no opened ID) or rewrites the opened one, with its picture
+// (when given) written into the data folder under the row's ID; returns the
+// ID the row has after the commit. A row deleted meanwhile is reported,
+// never added again.
+std::variant<int, SaveFailure> StoreStandardConstruction(
+    const Database& db, std::optional<int> openedId, const ConstructionRow& row,
+    const std::optional<QImage>& picture = std::nullopt, const QString& dataPath = QString());
 
 // "<dataPath>/Vantrakuf/000042.BMP" for ID 42.
 QString ConstructionPicturePath(const QString& dataPath, int id);
-// Writes the picture of a construction, named by its ID, whole or not at
-// all, and tells the catalogue's kept picture index that it is there.
-Status WriteConstructionPicture(const ImageCanvas& picture, const QString& dataPath, int id);
 // The picture file of a construction as it exists, whatever the case of its
 // name; empty when there is none.
 QString ExistingConstructionPicture(const QString& dataPath, int id);

@@ -209,7 +209,7 @@ void Form1::LoadConstruction() {
     Text6->clear();
     Text7->clear();
     const int id = OpenedConstructionId.value_or(0);
-    const auto row = ReadOpenedConstruction(this, id);
+    const auto row = ReadOpenedConstruction(this, id, mailbox_);
     if (!row) {
         setWindowTitle(UnreadConstructionCaption());
         Label5[0] = DefaultSeriesMatrix();
@@ -347,33 +347,33 @@ void Form1::Command10_Click() {
         notSaved(QStringLiteral("KataskeviDiagrafike"), QString());
         return;
     }
-    const auto stored = StoreStandardConstruction(
-        App().MainConnection, adding ? std::nullopt : OpenedConstructionId, *row);
+    // A picture-only construction keeps its picture file as it is.
+    std::optional<QImage> picture;
+    if (!input.pictureOnly) {
+        DrawFrame(Picture3, Editor.Model, App().Drawing);
+        DrawConstruction(Picture3, Editor.Model, App().Drawing, App().DataPath);
+        picture = Picture3.Image();
+    }
+    const auto stored = StoreStandardConstruction(App().MainConnection,
+                                                  adding ? std::nullopt : OpenedConstructionId,
+                                                  *row, picture, App().DataPath);
     if (const auto* failure = std::get_if<SaveFailure>(&stored)) {
-        notSaved(failure->kind == SaveFailureKind::RowGone
-                     ? QStringLiteral("KataskeviDiagrafike")
-                     : QStringLiteral("DenApothikeftikeKataskevi"),
+        const bool gone = failure->kind == SaveFailureKind::RowGone;
+        if (gone) {
+            // Its cell must not stay on show in the catalogue.
+            mailbox_.setKeepSelectionFlag(0);
+            mailbox_.setReloadCatalogueTrigger();
+        }
+        notSaved(gone ? QStringLiteral("KataskeviDiagrafike")
+                      : QStringLiteral("DenApothikeftikeKataskevi"),
                  failure->message);
         return;
     }
     const int id = std::get<int>(stored);
-    // From here the row is committed: a later save must rewrite it, never
-    // add it a second time.
     Option1 = DesignerMode::Open;
     OpenedConstructionId = id;
-
-    Status picture;
-    if (!input.pictureOnly) {
-        DrawFrame(Picture3, Editor.Model, App().Drawing);
-        DrawConstruction(Picture3, Editor.Model, App().Drawing, App().DataPath);
-        picture = WriteConstructionPicture(Picture3, App().DataPath, id);
-    }
     mailbox_.setKeepSelectionFlag(adding ? 1 : 0);
     mailbox_.setReloadCatalogueTrigger();
-    if (!picture) {
-        notSaved(QStringLiteral("DenGraftikeEikona"), picture.errorMessage());
-        return;
-    }
     wait.reset();
     close();
 }

@@ -78,6 +78,14 @@ void SetWholeNumberRange(QLineEdit* box, int lowest, int highest) {
     TellRefusals(box);
 }
 
+void SetPaddedTextField(QLineEdit* box, int width) {
+    box->setMaxLength(width);
+    box->setValidator(new PaddedTextValidator(box));
+    box->setToolTip(
+        Translate(QStringLiteral("Keimeno eos xoris papaki")).arg(QString::number(width)));
+    TellRefusals(box);
+}
+
 void TellRefusals(QLineEdit* box) {
     if (box->property(TellsProperty).toBool())
         return;

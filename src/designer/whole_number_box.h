@@ -22,6 +22,10 @@ QString OneDecimalRangeText(const QString& lowest, const QString& highest);
 // that moves between cells of different fields).
 void SetWholeNumberRange(QLineEdit* box, int lowest, int highest);
 
+// A padded text of a stored field: at most width characters, never the pad
+// character "@"; what it takes is its tooltip and the note of its refusals.
+void SetPaddedTextField(QLineEdit* box, int width);
+
 // The note of refusals for a box whose filter is set apart; the note shows
 // the box's tooltip. Calling it again changes nothing.
 void TellRefusals(QLineEdit* box);

@@ -1,10 +1,13 @@
 #include "special/special_construction_row.h"
 
+#include "catalogue/picture_folder.h"
+#include "designer/picture_writes.h"
 #include "shell/data_folder.h"
 #include "shell/vb_text.h"
 #include "special/special_designer_picture.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace {
@@ -21,14 +24,36 @@ bool allGroupsAreDigits(const QString& stored) {
 }
 } // namespace
 
+namespace {
+QString ownPictureName(int id, int generation) {
+    QString name = QStringLiteral("own_%1").arg(id, 6, 10, QChar(u'0'));
+    if (generation > 0)
+        name += QStringLiteral("_%1").arg(generation);
+    return name + QStringLiteral(".bmp");
+}
+} // namespace
+
 QString PastedPictureFilePath(const QString& dataPath, int id) {
-    return QDir(dataPath).filePath(PictureFolder +
-                                   QStringLiteral("/own_%1.bmp").arg(id, 6, 10, QChar(u'0')));
+    return QDir(dataPath).filePath(PictureFolder + u'/' + ownPictureName(id, 0));
+}
+
+std::optional<QString> FreshOwnPictureFilePath(const QString& dataPath, int id) {
+    const QString folder = QDir(dataPath).filePath(PictureFolder);
+    // Each new picture of a row takes the next name; a row is pasted into a
+    // few times in its life, not thousands.
+    constexpr int Generations = 10000;
+    for (int generation = 0; generation < Generations; ++generation) {
+        const QString name = ownPictureName(id, generation);
+        if (FindFileIgnoringCase(folder, name).isEmpty())
+            return QDir(folder).filePath(name);
+    }
+    return std::nullopt;
 }
 
 std::optional<int> PastedPictureId(const QString& path) {
-    static const QRegularExpression name(QStringLiteral("(?:^|[/\\\\])own_(\\d{6})\\.bmp$"),
-                                         QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression name(
+        QStringLiteral("(?:^|[/\\\\])own_(\\d{6})(?:_\\d+)?\\.bmp$"),
+        QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch match = name.match(VbTrim(path));
     if (!match.hasMatch())
         return std::nullopt;
@@ -52,22 +77,50 @@ QString KeepPriceListRecords(const QString& designerPrices, const QString& store
 }
 
 namespace {
-// The picture a save writes into the row's own file: the pasted one, or for
-// a row that names another construction's file, that file's picture (or,
-// when it cannot be read, what the box shows).
-std::optional<QImage> ownPictureToWrite(const QString& path, int id, const OwnPictureSave& own,
-                                        const QString& dataPath) {
+// The file a stored path names when that file stands in the data folder's
+// picture folder (a relative path is taken inside the data folder); empty
+// for a path anywhere else, which the user chose and which stays theirs.
+QString fileInPictureFolder(const QString& stored, const QString& dataPath) {
+    QString path = VbTrim(stored);
+    path.replace(u'\\', u'/');
+    if (path.isEmpty() || (path.size() >= 2 && path.at(1) == u':'))
+        return {};
+    const QFileInfo file(QDir::cleanPath(QDir(dataPath).filePath(path)));
+    const QString folder = QDir::cleanPath(QDir(dataPath).filePath(PictureFolder));
+    const QString named = file.absolutePath();
+    const bool inFolder = named == folder || (QFileInfo(named).canonicalFilePath() ==
+                                                  QFileInfo(folder).canonicalFilePath() &&
+                                              !QFileInfo(folder).canonicalFilePath().isEmpty());
+    if (!inFolder)
+        return {};
+    const QString found = FindFileIgnoringCase(folder, file.fileName());
+    return found.isEmpty() ? file.absoluteFilePath() : found;
+}
+
+struct OwnPictureToWrite {
+    std::optional<QImage> picture;
+    bool sharesUnreadPicture = false;
+};
+
+// The picture a save writes into a file of the row's own: the pasted one,
+// or at a clone's first save the picture of the other construction's own
+// file that the clone names, read whole. A picture that cannot be read is
+// never replaced by what the box shows: the clone then names that file.
+OwnPictureToWrite ownPictureToWrite(const QString& path, int id, const OwnPictureSave& own,
+                                    const QString& dataPath) {
     if (own.pasted)
-        return own.pasted;
+        return {own.pasted, false};
+    if (!own.clone)
+        return {};
     const std::optional<int> named = PastedPictureId(path);
     if (!named || *named == id)
-        return std::nullopt;
-    const QString source = ResolveOwnPicturePath(path, dataPath);
-    if (!source.isEmpty()) {
-        if (auto read = ReadOwnPicture(source))
-            return *read;
-    }
-    return own.shown;
+        return {};
+    const QString file = fileInPictureFolder(path, dataPath);
+    if (file.isEmpty())
+        return {};
+    if (auto read = ReadOwnPicture(file))
+        return {*read, false};
+    return {std::nullopt, true};
 }
 } // namespace
 
@@ -97,7 +150,8 @@ Result<ConstructionRow> MakeSpecialConstructionRow(const SpecialDesignerInput& i
 
 std::variant<StoredSpecialConstruction, SaveFailure>
 StoreSpecialConstruction(const Database& db, std::optional<int> openedId, ConstructionRow row,
-                         const OwnPictureSave& own, const QString& dataPath) {
+                         const OwnPictureSave& own, const QString& dataPath,
+                         const std::optional<QImage>& bitmap) {
     const auto failed = [](const Error& error) {
         return SaveFailure{SaveFailureKind::Database, error.message};
     };
@@ -105,7 +159,6 @@ StoreSpecialConstruction(const Database& db, std::optional<int> openedId, Constr
     if (!transaction)
         return failed(transaction.error());
     int id = 0;
-    std::optional<QImage> picture;
     if (openedId) {
         id = *openedId;
         auto stored =
@@ -118,30 +171,40 @@ StoreSpecialConstruction(const Database& db, std::optional<int> openedId, Constr
         const QVariant& old = (**stored)[0];
         row.AlloiTimos = KeepPriceListRecords(row.AlloiTimos.value_or(QString()),
                                               old.isNull() ? QString() : old.toString());
-        picture = ownPictureToWrite(row.NewKerdos, id, own, dataPath);
-        if (picture)
-            row.NewKerdos = PastedPictureFilePath(dataPath, id);
-        if (auto changed = UpdateConstructionRowInTransaction(db, id, row); !changed)
-            return failed(changed.error());
     } else {
         auto added = InsertConstructionRowInTransaction(db, row);
         if (!added)
             return failed(added.error());
         id = *added;
-        picture = ownPictureToWrite(row.NewKerdos, id, own, dataPath);
-        if (picture) {
-            row.NewKerdos = PastedPictureFilePath(dataPath, id);
-            auto named = db.execute(QStringLiteral("UPDATE Kufomata SET NewKerdos=? WHERE ID=?"),
-                                    {row.NewKerdos, id});
-            if (!named)
-                return failed(named.error());
-        }
     }
-    if (picture) {
-        if (auto written = SaveOwnPicture(*picture, row.NewKerdos); !written)
+    const OwnPictureToWrite ownPicture = ownPictureToWrite(row.NewKerdos, id, own, dataPath);
+    PictureWrites pictures;
+    if (ownPicture.picture) {
+        const std::optional<QString> fresh = FreshOwnPictureFilePath(dataPath, id);
+        if (!fresh)
+            return failed(
+                Error{QStringLiteral("no free name for the picture of construction %1").arg(id)});
+        if (Status written = pictures.write(*ownPicture.picture, *fresh); !written)
+            return failed(written.error());
+        row.NewKerdos = *fresh;
+    }
+    if (openedId) {
+        if (auto changed = UpdateConstructionRowInTransaction(db, id, row); !changed)
+            return failed(changed.error());
+    } else if (ownPicture.picture) {
+        auto named = db.execute(QStringLiteral("UPDATE Kufomata SET NewKerdos=? WHERE ID=?"),
+                                {row.NewKerdos, id});
+        if (!named)
+            return failed(named.error());
+    }
+    const QString bitmapPath = ConstructionPicturePath(dataPath, id);
+    if (bitmap) {
+        if (Status written = pictures.write(*bitmap, bitmapPath); !written)
             return failed(written.error());
     }
-    if (auto committed = transaction->commit(); !committed)
+    if (Status committed = pictures.commit(*transaction); !committed)
         return failed(committed.error());
-    return StoredSpecialConstruction{id, row.NewKerdos};
+    if (bitmap)
+        NotePictureWritten(bitmapPath);
+    return StoredSpecialConstruction{id, row.NewKerdos, ownPicture.sharesUnreadPicture};
 }

@@ -10,13 +10,13 @@
 //
 // A save is all or nothing: the row is written in one transaction (in open
 // mode exactly one row must change, and the price list's records behind
-// the other prices are read and kept inside that same transaction). An own
-// picture that lives in a file of ours, named by the row's ID, is written
-// once the ID is known and before the commit, so that no committed row
-// names a file that was never written (a file left by a save that did not
-// commit is named by no committed row, and a save that comes to name it
-// writes it anew). The construction's bitmap is written only after the
-// commit.
+// the other prices are read and kept inside that same transaction). The
+// pictures the save writes, the own picture that lives in a file of ours
+// and the construction's bitmap, are written once the ID is known and
+// before the commit; a save that does not commit puts the files back as
+// they were (picture_writes.h). An own picture is written under a name no
+// file has yet, so that a row never names a file that holds a picture it
+// did not commit, and a file another row names is never written over.
 
 #include "designer/construction_row.h"
 #include "designer/standard_designer_storage.h"
@@ -32,8 +32,12 @@ inline const QString DrawnPicturePath = QStringLiteral("-");
 // A stored picture path names an own picture when it is longer than this.
 inline constexpr int ShortestOwnPicturePath = 3;
 
-// Where a pasted own picture is written: "<dataPath>/Vantrakuf/own_000042.bmp".
+// Where a pasted own picture is first written: "<dataPath>/Vantrakuf/own_000042.bmp".
 QString PastedPictureFilePath(const QString& dataPath, int id);
+// The first of own_000042.bmp, own_000042_1.bmp, own_000042_2.bmp, ... in
+// the picture folder that no file has yet, whatever the case of its name;
+// nullopt when there is none.
+std::optional<QString> FreshOwnPictureFilePath(const QString& dataPath, int id);
 // The ID in the name of such a file, whatever folder the path names it in;
 // nullopt for any other path.
 std::optional<int> PastedPictureId(const QString& path);
@@ -76,21 +80,27 @@ Result<ConstructionRow> MakeSpecialConstructionRow(const SpecialDesignerInput& i
 struct OwnPictureSave {
     // A pasted picture, whole: always written, named by the row's ID.
     std::optional<QImage> pasted;
-    // What the own-picture box shows: the picture of a file of another
-    // construction (a clone's) when that file cannot be read.
-    std::optional<QImage> shown;
+    // The save is a clone's first: a path naming another construction's
+    // own file in the picture folder (the clone's original) gets a copy of
+    // that file named by the clone's ID, when the file can be read.
+    bool clone = false;
 };
 
 struct StoredSpecialConstruction {
     int id = 0;
     QString picturePath; // as stored in NewKerdos
+    // A clone whose original's own file could not be read: the clone names
+    // that same file.
+    bool sharesUnreadPicture = false;
 };
 
 // Adds the row (no opened ID, also for a clone: the other prices alone) or
 // rewrites the opened one, keeping the price list's records. A pasted
-// picture, or the picture of a pasted file named by another ID (a clone's
-// original), is written into the file named by the row's ID, whose path the
-// row stores; a failed write stores nothing.
+// picture, or at a clone's first save the picture of its original's own
+// file, is written into a fresh file named by the row's ID, whose path the
+// row stores; the construction's bitmap (when given) is written under the
+// row's ID. A failed write stores nothing.
 std::variant<StoredSpecialConstruction, SaveFailure>
 StoreSpecialConstruction(const Database& db, std::optional<int> openedId, ConstructionRow row,
-                         const OwnPictureSave& own, const QString& dataPath);
+                         const OwnPictureSave& own, const QString& dataPath,
+                         const std::optional<QImage>& bitmap = std::nullopt);

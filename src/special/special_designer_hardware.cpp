@@ -381,6 +381,8 @@ void Form8::Combo12_Click() {
     for (const HardwareItem& item : *items) {
         auto* entry = new QListWidgetItem(item.text, List5);
         entry->setData(Qt::UserRole, item.id);
+        // A long name is cut at the list's edge; the whole name shows on hover.
+        entry->setToolTip(item.text);
     }
 }
 

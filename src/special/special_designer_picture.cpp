@@ -8,7 +8,6 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
-#include <QSaveFile>
 
 PictureFit FitPicture(double width, double height, double boxWidth, double boxHeight,
                       PictureSource source) {
@@ -72,15 +71,4 @@ QImage PaintOwnPicture(const QImage& picture, PictureSource source, int boxPixel
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(QRectF(0, 0, fit.width / TwipsPerPixel, fit.height / TwipsPerPixel), picture);
     return box;
-}
-
-Status SaveOwnPicture(const QImage& picture, const QString& path) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !picture.save(&file, "BMP")) {
-        file.cancelWriting();
-        return Error{path + u'\n' + file.errorString()};
-    }
-    if (!file.commit())
-        return Error{path + u'\n' + file.errorString()};
-    return {};
 }

@@ -48,6 +48,3 @@ Result<QImage> ReadOwnPicture(const QString& path);
 // The box's content for a picture: white, with the picture painted fitted at
 // the top-left corner. Box size in pixels; fit in twips.
 QImage PaintOwnPicture(const QImage& picture, PictureSource source, int boxPixels);
-
-// Writes a picture as a bitmap file, whole or not at all.
-Status SaveOwnPicture(const QImage& picture, const QString& path);

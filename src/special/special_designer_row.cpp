@@ -179,9 +179,25 @@ OwnPictureSave Form8::ownPictureSave() const {
     if (!Option2[1]->isChecked())
         return own;
     own.pasted = PastedPicture;
-    if (ownPictureShown_ != OwnPictureShown::Nothing)
-        own.shown = Picture5->Canvas().Image();
+    own.clone = CloneFlag;
     return own;
+}
+
+std::optional<QImage> Form8::constructionBitmap(bool adding) {
+    if (!Frame3->isHidden())
+        return std::nullopt;
+    if (Option2[1]->isChecked()) {
+        // A blank box never replaces a bitmap, nor is the stored bitmap
+        // shown in place of a lost picture written over itself.
+        const bool shown = ownPictureShown_ == OwnPictureShown::Chosen ||
+                           (ownPictureShown_ == OwnPictureShown::StoredBitmap && adding);
+        if (!shown)
+            return std::nullopt;
+        return Picture5->Canvas().Image();
+    }
+    DrawFrame(Picture3, Editor.Model, App().Drawing);
+    DrawConstruction(Picture3, Editor.Model, App().Drawing, App().DataPath);
+    return Picture3.Image();
 }
 
 void Form8::Command10_Click() {
@@ -216,13 +232,18 @@ void Form8::Command10_Click() {
         notSaved(QStringLiteral("KataskeviDiagrafike"), QString());
         return;
     }
-    const auto stored =
-        StoreSpecialConstruction(App().MainConnection, adding ? std::nullopt : OpenedConstructionId,
-                                 *row, ownPictureSave(), App().DataPath);
+    const auto stored = StoreSpecialConstruction(
+        App().MainConnection, adding ? std::nullopt : OpenedConstructionId, *row, ownPictureSave(),
+        App().DataPath, constructionBitmap(adding));
     if (const auto* failure = std::get_if<SaveFailure>(&stored)) {
-        notSaved(failure->kind == SaveFailureKind::RowGone
-                     ? QStringLiteral("KataskeviDiagrafike")
-                     : QStringLiteral("DenApothikeftikeKataskevi"),
+        const bool gone = failure->kind == SaveFailureKind::RowGone;
+        if (gone) {
+            // Its cell must not stay on show in the catalogue.
+            mailbox_.setKeepSelectionFlag(0);
+            mailbox_.setReloadCatalogueTrigger();
+        }
+        notSaved(gone ? QStringLiteral("KataskeviDiagrafike")
+                      : QStringLiteral("DenApothikeftikeKataskevi"),
                  failure->message);
         return;
     }
@@ -234,29 +255,15 @@ void Form8::Command10_Click() {
     Label9->setText(saved.picturePath);
     // Its file is written: a later paste replaces it.
     PastedPicture.reset();
-
-    Status picture;
-    if (!input.shared.pictureOnly) {
-        if (Option2[1]->isChecked()) {
-            // A blank box never replaces a bitmap, nor is the stored bitmap
-            // shown in place of a lost picture written over itself.
-            const bool shown = ownPictureShown_ == OwnPictureShown::Chosen ||
-                               (ownPictureShown_ == OwnPictureShown::StoredBitmap && adding);
-            if (shown)
-                picture = WriteConstructionPicture(Picture5->Canvas(), App().DataPath, saved.id);
-        } else {
-            DrawFrame(Picture3, Editor.Model, App().Drawing);
-            DrawConstruction(Picture3, Editor.Model, App().Drawing, App().DataPath);
-            picture = WriteConstructionPicture(Picture3, App().DataPath, saved.id);
-        }
-    }
     mailbox_.setKeepSelectionFlag(adding ? 1 : 0);
     mailbox_.setReloadCatalogueTrigger();
-    if (!picture) {
-        notSaved(QStringLiteral("DenGraftikeEikona"), picture.errorMessage());
-        return;
-    }
     wait.reset();
+    if (saved.sharesUnreadPicture && ownPictureShown_ == OwnPictureShown::Nothing) {
+        // The copy has no picture of its own to show: the user must know
+        // that the two constructions now name one file.
+        ShowWarning(this, Translate(QStringLiteral("Klonos koino arxeio eikonas")) + u'\n' +
+                              saved.picturePath);
+    }
     close();
 }
 

@@ -8,6 +8,7 @@
 #include "designer/designer_text_filters.h"
 #include "designer/series_figures_panel.h"
 #include "designer/series_matrix.h"
+#include "designer/whole_number_box.h"
 #include "drawing/canvas_widget.h"
 #include "drawing/construction_drawing.h"
 #include "pricelists/price_list_window.h"
@@ -268,8 +269,16 @@ void Form8::buildDrawingPage(QWidget* page) {
             Option2_Click(i);
     });
     panels->addLayout(source);
-    panels->addWidget(Frame6[0], 1);
-    panels->addWidget(Frame6[1], 1);
+    // The two panels share one place, as wide as the wider of them whichever
+    // is shown, so that the text boxes beside them keep their width.
+    auto* place = new QGridLayout;
+    for (QFrame* frame : Frame6) {
+        QSizePolicy policy = frame->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        frame->setSizePolicy(policy);
+        place->addWidget(frame, 0, 0);
+    }
+    panels->addLayout(place, 1);
     row->addLayout(panels);
     buildOwnPicturePanel(Frame6[1]);
     auto* panel = new QGridLayout(Frame6[0]);
@@ -412,10 +421,9 @@ void Form8::buildCuttingListPage(QWidget* page) {
     variants->addWidget(new QLabel(caption("Parallages"), page), 0, 0);
     for (int v = 0; v < VariantCount; ++v) {
         Text10[v] = new QLineEdit(page);
-        Text10[v]->setMaxLength(VariantNameWidth);
         // The stored head pads the names with "@"; a typed one would be read
         // back as padding and lost.
-        Text10[v]->setValidator(new PaddedTextValidator(Text10[v]));
+        SetPaddedTextField(Text10[v], VariantNameWidth);
         Text10[v]->installEventFilter(this);
         Check1[v] = new QCheckBox(page);
         variants->addWidget(Text10[v], 0, v + 1);
@@ -568,7 +576,8 @@ void Form8::LoadConstruction() {
         matrix = SeriesMatrixFromStored(matrix);
 
     const std::optional<ConstructionRow> row =
-        OpenedConstructionId ? ReadOpenedConstruction(this, *OpenedConstructionId) : std::nullopt;
+        OpenedConstructionId ? ReadOpenedConstruction(this, *OpenedConstructionId, mailbox_)
+                             : std::nullopt;
     if (!row) {
         // Nothing of another construction may stay on show as this one, and
         // the window never saves over a row it could not read.

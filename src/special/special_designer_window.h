@@ -288,6 +288,9 @@ private:
     void tell(const QString& text);
     SpecialDesignerInput specialInput();
     OwnPictureSave ownPictureSave() const;
+    // The construction's bitmap a save writes: the drawing, or the own
+    // picture the box shows; nullopt where the stored bitmap stays.
+    std::optional<QImage> constructionBitmap(bool adding);
     SharedConstructionBoxes sharedBoxes() const;
     void buildControls();
     void buildDrawingPage(QWidget* page);

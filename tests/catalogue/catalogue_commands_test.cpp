@@ -1,5 +1,7 @@
 #include "app/main_window.h"
+#include "catalogue/catalogue_cell_delegate.h"
 #include "catalogue/catalogue_window.h"
+#include "controls/xp_button.h"
 #include "designer/standard_designer_window.h"
 #include "shell/app_state.h"
 #include "shell/translation.h"
@@ -7,11 +9,13 @@
 #include "special/special_designer_window.h"
 
 #include "support/fake_message_boxes.h"
+#include "support/synthetic_input.h"
 #include "support/temp_data_folder.h"
 
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
@@ -164,4 +168,71 @@ TEST(CatalogueCommandsInMainWindow, AWideMainWindowCentresTheDesignerThreeHundre
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QApplication::processEvents();
     EXPECT_TRUE(window.Catalogue->isEnabled());
+}
+
+// A construction another workstation deleted after the catalogue listed it:
+// either designer says it no longer exists and closes, and the catalogue it
+// comes back to no longer shows its cell.
+TEST(CatalogueCommandsInMainWindow, AConstructionFoundDeletedLeavesTheCatalogueAtOnce) {
+    TempDataFolder data;
+    FakeMessageBoxes boxes;
+    MDIForm1 window;
+    window.show();
+    QApplication::processEvents();
+    Form3* catalogue = window.Catalogue;
+    const auto settle = [] {
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QApplication::processEvents();
+        }
+    };
+    const auto click = [&settle](QWidget* button) {
+        MouseMove(button, button->rect().center());
+        MouseClick(button, button->rect().center());
+        settle();
+    };
+    const auto shownIds = [catalogue] {
+        QList<int> ids;
+        QTableWidget* grid = catalogue->MSFlexGrid1;
+        for (int r = 0; r < grid->rowCount(); ++r)
+            for (int c = 0; c < grid->columnCount(); ++c)
+                if (QTableWidgetItem* item = grid->item(r, c);
+                    item && item->data(CatalogueCellDelegate::IdRole).isValid())
+                    ids << item->data(CatalogueCellDelegate::IdRole).toInt();
+        return ids;
+    };
+    const struct {
+        const char* name;
+        int category;
+        int kept;
+        int gone;
+    } cases[] = {{"standard designer", 1, 101, 102}, {"special designer", 52, 201, 202}};
+    for (const auto& c : cases) {
+        for (int id : {c.kept, c.gone})
+            ASSERT_TRUE(data.app().MainConnection.execute(
+                QStringLiteral("insert into Kufomata (ID, Katigoria, Perigrafi, Korbel, fores) "
+                               "values (?, ?, ?, '******00:01,01=08X08', '0')"),
+                {id, c.category, QStringLiteral("C%1").arg(id)}));
+        if (c.category >= 50) {
+            click(catalogue->Option1[6]);
+            click(catalogue->Option2[static_cast<size_t>(c.category - 50)]);
+        } else {
+            click(catalogue->Option1[static_cast<size_t>(c.category)]);
+        }
+        ASSERT_EQ(shownIds(), (QList<int>{c.kept, c.gone})) << c.name;
+        QTableWidget* grid = catalogue->MSFlexGrid1;
+        MouseClick(grid->viewport(), grid->visualItemRect(grid->item(0, 1)).center());
+        ASSERT_EQ(catalogue->SelectedConstructionId, c.gone) << c.name;
+        ASSERT_TRUE(data.app().MainConnection.execute(
+            QStringLiteral("delete from Kufomata where ID=?"), {c.gone}));
+
+        boxes.shown.clear();
+        click(catalogue->Command2);
+        ASSERT_EQ(boxes.shown.size(), 1u) << c.name;
+        EXPECT_EQ(boxes.shown[0].text, Translate(QStringLiteral("KataskeviDenYparxei"))) << c.name;
+        EXPECT_EQ(window.MdiArea->findChild<Form1*>(), nullptr) << c.name;
+        EXPECT_EQ(window.MdiArea->findChild<Form8*>(), nullptr) << c.name;
+        EXPECT_TRUE(catalogue->isEnabled()) << c.name;
+        EXPECT_EQ(shownIds(), QList<int>{c.kept}) << c.name;
+    }
 }

@@ -1,6 +1,7 @@
 #include "catalogue/catalogue_window.h"
 #include "catalogue/special_categories.h"
 #include "controls/xp_button.h"
+#include "designer/whole_number_box.h"
 #include "shell/app_state.h"
 #include "shell/parameters.h"
 #include "shell/twips.h"
@@ -13,6 +14,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
@@ -147,11 +149,32 @@ TEST_F(SpecialCategoriesWindow, NamesStayAsTheyWereWhenTheIconsCannotBeStored) {
 // back, it would be taken for padding and lost.
 TEST_F(SpecialCategoriesWindow, ANameRefusesThePadCharacter) {
     Form3 catalogue;
+    catalogue.show();
     catalogue.Option1_Click(6);
     catalogue.Option2[15]->click();
     catalogue.Text1[4]->selectAll();
     KeyClicks(catalogue.Text1[4], QStringLiteral("Bay@ doors"));
     EXPECT_EQ(catalogue.Text1[4]->text(), QStringLiteral("Bay doors"));
+    // Refused with a word, as the designers' boxes refuse.
+    const auto* note = qobject_cast<const QLabel*>(ShownRefusalNote(catalogue.Text1[4]));
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->text().contains(u'@'));
+    EXPECT_TRUE(note->text().contains(QStringLiteral("15")));
+}
+
+// The bar's two commands stand in one column: the options above the return.
+TEST_F(SpecialCategoriesWindow, TheReturnStandsInLineUnderTheOptions) {
+    Form3 catalogue;
+    catalogue.Option1_Click(6);
+    const QRect options = catalogue.Option2[15]->geometry();
+    const QRect back = catalogue.Option2[0]->geometry();
+    EXPECT_EQ(back.left(), options.left());
+    EXPECT_EQ(back.width(), options.width());
+    // One row of pixels shared, as between the two rows of categories.
+    EXPECT_LE(options.bottom(), back.top());
+    for (int k = 1; k <= SpecialCategoryCount; ++k)
+        EXPECT_FALSE(catalogue.Option2[static_cast<size_t>(k)]->geometry().intersects(options))
+            << k;
 }
 
 // The bar shows every name whole, however wide its letters, and leaves the

@@ -1,8 +1,13 @@
+#include "designer/picture_writes.h"
 #include "designer/standard_designer_storage.h"
 
 #include "designer/series_matrix.h"
 #include "temp_data_folder.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -91,6 +96,33 @@ TEST(StandardDesignerStorage, AddsRewritesAndReportsARowDeletedMeanwhile) {
     EXPECT_EQ(std::get<SaveFailure>(gone).kind, SaveFailureKind::RowGone);
     auto count = db.selectFirst(QStringLiteral("select count(*) from Kufomata"));
     EXPECT_EQ((**count)[0].toInt(), 0);
+}
+
+// Pictures written for a save that does not commit are put back as they
+// were: a former file keeps its bytes, a new one is gone.
+TEST(StandardDesignerStorage, PicturesOfASaveThatDoesNotCommitArePutBack) {
+    QTemporaryDir dir;
+    const QString former = dir.filePath(QStringLiteral("000042.BMP"));
+    const QString added = dir.filePath(QStringLiteral("own_000042.bmp"));
+    QImage before(8, 8, QImage::Format_RGB32);
+    before.fill(Qt::darkYellow);
+    ASSERT_TRUE(before.save(former, "BMP"));
+    QFile file(former);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    file.close();
+
+    QImage after(16, 16, QImage::Format_RGB32);
+    after.fill(Qt::darkBlue);
+    {
+        PictureWrites pictures;
+        ASSERT_TRUE(pictures.write(after, added));
+        ASSERT_TRUE(pictures.write(after, former));
+        ASSERT_EQ(QImage(former).size(), QSize(16, 16));
+    }
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), bytes);
+    EXPECT_FALSE(QFileInfo::exists(added));
 }
 
 TEST(StandardDesignerStorage, PictureNamesAreSixDigitsInTheConstructionFolder) {

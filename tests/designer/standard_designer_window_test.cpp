@@ -9,8 +9,10 @@
 #include "fake_catalogue_mailbox.h"
 #include "fake_message_boxes.h"
 #include "other_workstation.h"
+#include "reading_workstation.h"
 #include "shell/translation.h"
 #include "shell/window_helpers.h"
+#include "stored_construction.h"
 #include "synthetic_input.h"
 #include "temp_data_folder.h"
 
@@ -474,10 +476,10 @@ TEST_F(StandardDesignerWindow, AFailedSaveKeepsTheWindowOpenAndWritesNoPicture) 
     delete form;
 }
 
-// The row is committed before its picture is written: a picture that cannot
-// be written is told, the window stays open on the stored row, and the next
-// save rewrites that row and writes the picture.
-TEST_F(StandardDesignerWindow, APictureThatCannotBeWrittenIsToldAndTheNextSaveWritesIt) {
+// The row and its picture are stored together: a picture that cannot be
+// written stores no row, the window stays open as it was, and the next save
+// stores both.
+TEST_F(StandardDesignerWindow, APictureThatCannotBeWrittenStoresNothingAndTheNextSaveStoresBoth) {
     const QString folder = data.dataPath() + QStringLiteral("/Vantrakuf");
     ASSERT_TRUE(QDir().rename(folder, folder + QStringLiteral(".aside")));
     QFile blocker(folder);
@@ -490,11 +492,11 @@ TEST_F(StandardDesignerWindow, APictureThatCannotBeWrittenIsToldAndTheNextSaveWr
     settle();
     ASSERT_FALSE(form.isNull());
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_TRUE(boxes.shown[0].text.startsWith(Translate(QStringLiteral("DenGraftikeEikona"))));
-    EXPECT_EQ(rowCount(), 1);
-    EXPECT_EQ(mailbox.reloads, std::vector<int>{1});
-    ASSERT_TRUE(form->OpenedConstructionId);
-    const int id = *form->OpenedConstructionId;
+    EXPECT_TRUE(
+        boxes.shown[0].text.startsWith(Translate(QStringLiteral("DenApothikeftikeKataskevi"))));
+    EXPECT_EQ(rowCount(), 0);
+    EXPECT_TRUE(mailbox.reloads.empty());
+    EXPECT_FALSE(form->OpenedConstructionId);
 
     ASSERT_TRUE(QFile::remove(folder));
     ASSERT_TRUE(QDir().rename(folder + QStringLiteral(".aside"), folder));
@@ -503,9 +505,50 @@ TEST_F(StandardDesignerWindow, APictureThatCannotBeWrittenIsToldAndTheNextSaveWr
     settle();
     EXPECT_TRUE(form.isNull());
     EXPECT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(rowCount(), 1);
+    ASSERT_EQ(rowCount(), 1);
+    const int id = LastConstructionId(data.app().MainConnection);
     EXPECT_EQ(LoadConstructionRow(data.app().MainConnection, id)->Kodekf, QStringLiteral("second"));
     EXPECT_TRUE(QFileInfo::exists(ConstructionPicturePath(data.dataPath(), id)));
+}
+
+// Another workstation reading past the busy wait makes the commit fail: the
+// row and its picture stay as they were.
+TEST_F(StandardDesignerWindow, AFailedCommitLeavesTheRowAndItsPictureAsTheyWere) {
+    ConstructionRow stored;
+    stored.Perigrafi = QStringLiteral("Window");
+    stored.Kodekf = QStringLiteral("first");
+    const int id = storeSelected(stored);
+    QImage before(20, 20, QImage::Format_RGB32);
+    before.fill(Qt::darkYellow);
+    ASSERT_TRUE(before.save(ConstructionPicturePath(data.dataPath(), id), "BMP"));
+    QFile file(ConstructionPicturePath(data.dataPath(), id));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    file.close();
+
+    auto form = open(2);
+    form->Text2->setText(QStringLiteral("second"));
+    {
+        ReadingWorkstation other(data.dataPath());
+        MouseClick(form->Command10, form->Command10->rect().center());
+        settle();
+    }
+    ASSERT_FALSE(form.isNull());
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(
+        boxes.shown[0].text.startsWith(Translate(QStringLiteral("DenApothikeftikeKataskevi"))));
+    EXPECT_EQ(LoadConstructionRow(data.app().MainConnection, id)->Kodekf, QStringLiteral("first"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), bytes);
+    file.close();
+    EXPECT_TRUE(mailbox.reloads.empty());
+
+    MouseClick(form->Command10, form->Command10->rect().center());
+    settle();
+    EXPECT_TRUE(form.isNull());
+    EXPECT_EQ(LoadConstructionRow(data.app().MainConnection, id)->Kodekf, QStringLiteral("second"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_NE(file.readAll(), bytes);
 }
 
 TEST_F(StandardDesignerWindow, ARowDeletedMeanwhileIsReportedAndNeverAddedAgain) {
@@ -521,6 +564,8 @@ TEST_F(StandardDesignerWindow, ARowDeletedMeanwhileIsReportedAndNeverAddedAgain)
     EXPECT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(rowCount(), 0);
     EXPECT_TRUE(pictures().isEmpty());
+    // The catalogue no longer shows it once the window closes.
+    EXPECT_EQ(mailbox.reloads, std::vector<int>{0});
     delete form;
 }
 

@@ -97,6 +97,11 @@ TEST(StoredExtrasHead, OldMatrixOrShortValueLoadsBothTextsEmpty) {
     const QString valid = FormatExtrasHead(QStringLiteral("A"), QStringLiteral("B"));
     EXPECT_EQ(ParseExtrasHead(QStringLiteral("000,00000,00").repeated(20)), ExtrasHead{});
     EXPECT_EQ(ParseExtrasHead(QStringLiteral("012,50000,00") + valid.mid(12)), ExtrasHead{});
+    // A matrix whose first figures are negative, in the grouping pattern
+    // such figures were written with.
+    for (const char* negative : {"-05,00012,50", "-0.005-0,012", "012,50-05,00"})
+        EXPECT_EQ(ParseExtrasHead(QString::fromLatin1(negative) + valid.mid(12)), ExtrasHead{})
+            << negative;
     EXPECT_EQ(ParseExtrasHead(valid.left(159)), ExtrasHead{});
     EXPECT_EQ(ParseExtrasHead(QString()), ExtrasHead{});
     // Trimmed first: a head that loses a blank is no longer 160 characters.
@@ -112,6 +117,9 @@ TEST(StoredExtrasHead, AFigureWithinATextIsNoOldMatrix) {
         {"000,00000", ""},
         {"000,00000,0x", "B"},
         {"1000,00000,00", "B"},
+        {"-12,50 off each", "B"},
+        {"-12,50", ""},
+        {"-1.2345,00000", "B"},
     };
     for (const auto& c : cases) {
         const ExtrasHead texts{QString::fromUtf8(c.first), QString::fromUtf8(c.second)};

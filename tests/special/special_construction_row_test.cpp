@@ -162,4 +162,27 @@ TEST_F(SpecialRowStore, APastedPictureIsStoredUnderItsOwnNameByTheNewId) {
     EXPECT_EQ(QImage(expected).size(), QSize(30, 20));
 }
 
+// Each picture a row is given lands in a file no other file had: a row
+// re-pasted names its new file, the former one stays as it was for whoever
+// still names it.
+TEST_F(SpecialRowStore, EachPastedPictureOfARowTakesAFreshName) {
+    SpecialDesignerInput in = input();
+    in.picturePath.clear();
+    OwnPictureSave own;
+    own.pasted = QImage(30, 20, QImage::Format_RGB32);
+    own.pasted->fill(Qt::darkCyan);
+    const auto first = std::get<StoredSpecialConstruction>(store(std::nullopt, in, own));
+    const int id = first.id;
+    EXPECT_EQ(first.picturePath, PastedPictureFilePath(folder.dataPath(), id));
+
+    own.pasted = QImage(20, 30, QImage::Format_RGB32);
+    own.pasted->fill(Qt::darkMagenta);
+    const auto second = std::get<StoredSpecialConstruction>(store(id, in, own));
+    EXPECT_TRUE(second.picturePath.endsWith(
+        QStringLiteral("/Vantrakuf/own_%1_1.bmp").arg(id, 6, 10, QChar(u'0'))));
+    EXPECT_EQ(column(id, QStringLiteral("NewKerdos"))->toString(), second.picturePath);
+    EXPECT_EQ(QImage(second.picturePath).size(), QSize(20, 30));
+    EXPECT_EQ(QImage(first.picturePath).size(), QSize(30, 20));
+}
+
 } // namespace

@@ -137,6 +137,8 @@ TEST_F(SpecialHardware, TheSupplierItemsFollowTheKindAndTheCompany) {
     EXPECT_EQ(listTexts(w->List5), (QStringList{QStringLiteral("GK-101 EPDM frame gasket"),
                                                 QStringLiteral("GK-102 Frame gasket 2")}));
     EXPECT_EQ(w->List5->item(1)->data(Qt::UserRole).toInt(), 40);
+    // A name cut at the list's edge shows whole on hover.
+    EXPECT_EQ(w->List5->item(0)->toolTip(), QStringLiteral("GK-101 EPDM frame gasket"));
 
     choose(w->Combo12, QStringLiteral("Glazing gaskets"));
     EXPECT_EQ(listTexts(w->List5), QStringList{QStringLiteral("GY-204 Glazing gasket 4 mm")});

@@ -9,7 +9,9 @@
 #include "controls/xp_button.h"
 #include "designer/standard_designer_window.h"
 #include "drawing/canvas_widget.h"
+#include "fake_file_dialogs.h"
 #include "fake_message_boxes.h"
+#include "reading_workstation.h"
 #include "shell/app_state.h"
 #include "special/cutting_list.h"
 #include "special/special_designer_window.h"
@@ -363,6 +365,114 @@ TEST_F(KeptConstruction, ACloneHoldsTheFirstFigureAndACopyOfThePastedPictureOfIt
     EXPECT_EQ(bytesOf(ownFile(id)), original);
 }
 
+// Only a clone's first save gives it a copy of its original's own file, and
+// only of a file in the picture folder that was read: a picture of the
+// user's own folder that merely bears such a name, an old clone opened and
+// saved, and an original whose file cannot be read all keep their paths.
+TEST_F(KeptConstruction, OnlyAClonesFirstSaveCopiesItsOriginalsReadableOwnFile) {
+    QTemporaryDir theirs;
+    const QString chosen = theirs.filePath(QStringLiteral("own_000005.bmp"));
+    ASSERT_TRUE(filled({60, 60}, Qt::darkRed).save(chosen, "BMP"));
+    FakeFileDialogs dialogs;
+    dialogs.answers.push_back(chosen);
+    openNew();
+    ASSERT_NE(special(), nullptr);
+    type(special()->Text1, QStringLiteral("Railing"));
+    click(special()->Option2[1]);
+    click(special()->Command13);
+    click(special()->Command10);
+    ASSERT_EQ(special(), nullptr);
+    const int railing = lastId();
+    EXPECT_EQ(column(railing, "NewKerdos").toString(), chosen);
+
+    // Its clone names the same file of the user's folder.
+    open(railing);
+    boxes.answer(MessageAnswer::Yes);
+    click(special()->Command18);
+    ASSERT_EQ(special(), nullptr);
+    EXPECT_EQ(column(lastId(), "NewKerdos").toString(), chosen);
+
+    // A clone made by an earlier version names its original's file: opened
+    // and saved, it keeps that path, read or not.
+    const int original = insertSpecial(QString(), QStringLiteral("-"));
+    ASSERT_TRUE(filled({60, 60}, Qt::darkGreen).save(ownFile(original), "BMP"));
+    const int oldClone = insertSpecial(QString(), ownFile(original));
+    for (const bool readable : {true, false}) {
+        if (!readable) {
+            QFile damaged(ownFile(original));
+            ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            damaged.write("damaged");
+        }
+        open(oldClone);
+        ASSERT_NE(special(), nullptr);
+        type(special()->Text2, readable ? QStringLiteral("GG-1") : QStringLiteral("GG-2"));
+        click(special()->Command10);
+        ASSERT_EQ(special(), nullptr) << readable;
+        EXPECT_EQ(column(oldClone, "NewKerdos").toString(), ownFile(original)) << readable;
+        EXPECT_FALSE(QFileInfo::exists(ownFile(oldClone))) << readable;
+    }
+
+    // Its original's file unreadable and no bitmap to show: the clone is
+    // told that the two share one file.
+    ASSERT_TRUE(QFile::remove(bitmap(oldClone)));
+    boxes.shown.clear();
+    open(oldClone);
+    ASSERT_NE(special(), nullptr);
+    boxes.answer(MessageAnswer::Yes);
+    click(special()->Command18);
+    ASSERT_EQ(special(), nullptr);
+    const int copy = lastId();
+    ASSERT_GT(copy, oldClone);
+    EXPECT_EQ(column(copy, "NewKerdos").toString(), ownFile(original));
+    EXPECT_FALSE(QFileInfo::exists(ownFile(copy)));
+    ASSERT_FALSE(boxes.shown.empty());
+    EXPECT_TRUE(boxes.shown.back().text.contains(QStringLiteral("share one picture file")))
+        << boxes.shown.back().text.toStdString();
+    EXPECT_TRUE(boxes.shown.back().text.endsWith(ownFile(original)));
+}
+
+// A re-pasted picture and the bitmap are written with the row: a commit that
+// another workstation's read makes fail leaves the row naming its former
+// file, which still holds the former picture.
+TEST_F(KeptConstruction, AFailedCommitLeavesTheRowNamingItsFormerPicture) {
+    const int id = insertSpecial();
+    open(id);
+    pasteOwnPicture(filled({90, 60}, Qt::darkCyan));
+    click(special()->Command10);
+    ASSERT_EQ(special(), nullptr);
+    ASSERT_EQ(column(id, "NewKerdos").toString(), ownFile(id));
+    const QByteArray former = bytesOf(ownFile(id));
+    const QByteArray formerBitmap = bytesOf(bitmap(id));
+    ASSERT_FALSE(formerBitmap.isEmpty());
+    const QStringList filesBefore = QDir(pictureFolder()).entryList(QDir::Files);
+
+    open(id);
+    ASSERT_NE(special(), nullptr);
+    pasteOwnPicture(filled({60, 90}, Qt::darkMagenta));
+    {
+        ReadingWorkstation other(data.dataPath());
+        click(special()->Command10);
+    }
+    ASSERT_NE(special(), nullptr);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].text.contains(QStringLiteral("was not saved")));
+    EXPECT_EQ(column(id, "NewKerdos").toString(), ownFile(id));
+    EXPECT_EQ(bytesOf(ownFile(id)), former);
+    EXPECT_EQ(bytesOf(bitmap(id)), formerBitmap);
+    EXPECT_EQ(QDir(pictureFolder()).entryList(QDir::Files), filesBefore);
+
+    // Saved again once the read ended: the row names a new file holding the
+    // new picture; the former file is left as it was.
+    click(special()->Command10);
+    ASSERT_EQ(special(), nullptr);
+    const QString repasted = column(id, "NewKerdos").toString();
+    EXPECT_NE(repasted, ownFile(id));
+    EXPECT_EQ(PastedPictureId(repasted), id);
+    EXPECT_EQ(QImage(repasted).size(), QSize(60, 90));
+    EXPECT_EQ(bytesOf(ownFile(id)), former);
+    EXPECT_NE(bytesOf(bitmap(id)), formerBitmap);
+}
+
 TEST_F(KeptConstruction, APastedPictureWhoseFileWasNotWrittenIsWrittenByTheNextSave) {
     const int id = insertSpecial();
     open(id);
@@ -483,6 +593,19 @@ TEST_F(KeptConstruction, ARelativeOwnPicturePathIsReadInTheDataFolderAndStoredAs
     click(w->Command10);
     EXPECT_EQ(special(), nullptr);
     EXPECT_EQ(column(id, "NewKerdos").toString(), relative);
+}
+
+TEST_F(KeptConstruction, ThePictureSourceLeavesTheTextBoxesTheirWidth) {
+    openNew();
+    Form8* w = special();
+    ASSERT_NE(w, nullptr);
+    const int description = w->Text1->width();
+    const int freeText = w->Text6->width();
+    for (QRadioButton* source : {w->Option2[1], w->Option2[0], w->Option2[1]}) {
+        click(source);
+        EXPECT_EQ(w->Text1->width(), description) << source->text().toStdString();
+        EXPECT_EQ(w->Text6->width(), freeText) << source->text().toStdString();
+    }
 }
 
 TEST_F(KeptConstruction, ALongOwnPicturePathDoesNotWidenTheDrawingTab) {

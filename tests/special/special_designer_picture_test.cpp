@@ -82,6 +82,8 @@ TEST(OwnPicturePath, OnlyAPastedPicturesOwnFileNamesAnId) {
         {"/data/Vantrakuf/own_000042.bmp", 42},
         {"C:\\shop\\Vantrakuf\\OWN_000007.BMP", 7},
         {"own_000042.bmp", 42},
+        {"/data/Vantrakuf/own_000042_3.bmp", 42},
+        {"/data/Vantrakuf/own_000042_.bmp", std::nullopt},
         {"/data/Vantrakuf/000042.BMP", std::nullopt},
         {"/data/Vantrakuf/my_own_000042.bmp", std::nullopt},
         {"/data/Vantrakuf/own_42.bmp", std::nullopt},

@@ -1,4 +1,5 @@
 #include "controls/flex_grid.h"
+#include "designer/whole_number_box.h"
 #include "fake_catalogue_mailbox.h"
 #include "fake_message_boxes.h"
 #include "special/cutting_list.h"
@@ -197,6 +198,7 @@ TEST_F(VariantColumns, ANameBoxRefusesThePadCharacterTypedOrPasted) {
     box->setFocus();
     KeyClicks(box, QStringLiteral("Wide@Gate"));
     EXPECT_EQ(box->text(), QStringLiteral("WideGate"));
+    EXPECT_NE(ShownRefusalNote(box), nullptr);
 
     QGuiApplication::clipboard()->setText(QStringLiteral("Top@"));
     box->selectAll();
