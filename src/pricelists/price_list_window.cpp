@@ -235,6 +235,9 @@ QWidget* Form5::buildSeriesTab() {
     MSFlexGrid2 = makePriceGrid(page);
     MSFlexGrid2->hide();
     layout->addWidget(MSFlexGrid2, 1);
+    // The room the grid takes when shown; without it a series on the main
+    // table would spread its choice and rule over the whole tab.
+    layout->addStretch(0);
 
     for (QLineEdit* box : {Text3, Text4})
         connect(box, &QLineEdit::textEdited, this, [this] { ruleTyped_ = true; });

@@ -27,6 +27,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 constexpr int Id = 12;
@@ -685,13 +686,20 @@ TEST(PriceListRoad, AStoredSeriesListKeepsTheListAtItsDesignedSize) {
                           priceList.parentWidget()->size());
         EXPECT_TRUE(area->rect().contains(frame)) << when;
     };
+    // Where the series choice and the rule's row stand on the tab.
+    const auto rowTops = [&] {
+        return std::pair{priceList.Combo2->mapTo(priceList.SSTab1, QPoint(0, 0)).y(),
+                         priceList.Text3->mapTo(priceList.SSTab1, QPoint(0, 0)).y()};
+    };
     expectDesignedSize("opened");
     ShowTab(priceList.SSTab1, 1);
     ASSERT_TRUE(priceList.Frame6->isVisible());
     expectDesignedSize("series with its own tables");
+    const auto ownListTops = rowTops();
     KeyClick(priceList.Combo2, Qt::Key_Down);
     ASSERT_FALSE(priceList.Frame6->isVisible());
     expectDesignedSize("series on the main table");
+    EXPECT_EQ(rowTops(), ownListTops) << "the choice and the rule stay at the top of the tab";
     KeyClick(priceList.Combo2, Qt::Key_Up);
     ShowTab(priceList.SSTab1, 0);
     expectDesignedSize("main table");
