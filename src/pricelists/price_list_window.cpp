@@ -239,8 +239,6 @@ QWidget* Form5::buildSeriesTab() {
     // table would spread its choice and rule over the whole tab.
     layout->addStretch(0);
 
-    for (QLineEdit* box : {Text3, Text4})
-        connect(box, &QLineEdit::textEdited, this, [this] { ruleTyped_ = true; });
     connect(Combo1, &QComboBox::currentIndexChanged, this, &Form5::Combo1_Click);
     connect(Combo2, &QComboBox::currentIndexChanged, this, &Form5::Combo2_Click);
     connect(Combo3, &QComboBox::currentIndexChanged, this, &Form5::Combo3_Click);
@@ -663,11 +661,10 @@ Form5::RuleControls Form5::ruleControls() const {
 
 void Form5::noteRuleShown() {
     shownRuleControls_ = ruleControls();
-    ruleTyped_ = false;
 }
 
 bool Form5::ruleChangedSinceShown() const {
-    return ruleTyped_ || ruleControls() != shownRuleControls_;
+    return ruleControls() != shownRuleControls_;
 }
 
 bool Form5::keepEditedRule() {
