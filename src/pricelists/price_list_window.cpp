@@ -235,9 +235,10 @@ QWidget* Form5::buildSeriesTab() {
     MSFlexGrid2 = makePriceGrid(page);
     MSFlexGrid2->hide();
     layout->addWidget(MSFlexGrid2, 1);
+    // The room the grid takes when shown; without it a series on the main
+    // table would spread its choice and rule over the whole tab.
+    layout->addStretch(0);
 
-    for (QLineEdit* box : {Text3, Text4})
-        connect(box, &QLineEdit::textEdited, this, [this] { ruleTyped_ = true; });
     connect(Combo1, &QComboBox::currentIndexChanged, this, &Form5::Combo1_Click);
     connect(Combo2, &QComboBox::currentIndexChanged, this, &Form5::Combo2_Click);
     connect(Combo3, &QComboBox::currentIndexChanged, this, &Form5::Combo3_Click);
@@ -660,11 +661,10 @@ Form5::RuleControls Form5::ruleControls() const {
 
 void Form5::noteRuleShown() {
     shownRuleControls_ = ruleControls();
-    ruleTyped_ = false;
 }
 
 bool Form5::ruleChangedSinceShown() const {
-    return ruleTyped_ || ruleControls() != shownRuleControls_;
+    return ruleControls() != shownRuleControls_;
 }
 
 bool Form5::keepEditedRule() {

@@ -209,8 +209,9 @@ private:
     std::optional<std::pair<int, int>> shownRule_;
     int shownCompanyIndex_ = -1;
     int shownSeriesIndex_ = -1;
-    // What the rule's controls held when its rule came on show, and whether
-    // the user has typed into its boxes since.
+    // What the rule's controls held when its rule came on show: a rule whose
+    // controls hold it again, however they were edited in between, is one
+    // the user did not change.
     struct RuleControls {
         int mode = -1; // -1: neither option chosen
         QString percentage;
@@ -222,7 +223,6 @@ private:
     void noteRuleShown();
     bool ruleChangedSinceShown() const;
     RuleControls shownRuleControls_;
-    bool ruleTyped_ = false;
     // Grids that show prices changed by "%" or "+" rather than their stored
     // table.
     QSet<const FlexGrid*> changedGrids_;

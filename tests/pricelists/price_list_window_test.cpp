@@ -27,6 +27,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 constexpr int Id = 12;
@@ -479,7 +480,16 @@ TEST_F(PriceListWindow, RulesTheUserOnlyLooksAtKeepTheirRecordsToTheCharacter) {
                                          "^010200005000000007~"
                                          "^0103007x0000250001~");
     const QString secondCompanyShown = QStringLiteral("^020100000000000000~");
-    enum Step { NextSeries, NextCompany, PreviousCompany, TypeAmount40, DeleteMainTable };
+    enum Step {
+        NextSeries,
+        NextCompany,
+        PreviousCompany,
+        TypeAmount40,
+        TypeAmount0,
+        ChooseOwnList,
+        ChooseIncrease,
+        DeleteMainTable
+    };
     const struct {
         const char* why;
         std::vector<Step> steps;
@@ -492,6 +502,12 @@ TEST_F(PriceListWindow, RulesTheUserOnlyLooksAtKeepTheirRecordsToTheCharacter) {
          rules + secondCompanyShown},
         {"the main table deleted while the series with the unlisted base is on show",
          {NextSeries, DeleteMainTable},
+         rules},
+        {"an amount typed and typed back on the series with the unlisted base",
+         {NextSeries, TypeAmount40, TypeAmount0, NextSeries},
+         rules},
+        {"the mode chosen and chosen back on the series with the unlisted base",
+         {NextSeries, ChooseOwnList, ChooseIncrease, NextSeries},
          rules},
         {"an amount typed on the series with the unlisted base, kept over a switch",
          {NextSeries, TypeAmount40, NextSeries},
@@ -521,6 +537,18 @@ TEST_F(PriceListWindow, RulesTheUserOnlyLooksAtKeepTheirRecordsToTheCharacter) {
                 form->Text4->selectAll();
                 KeyClicks(form->Text4, QStringLiteral("40"));
                 break;
+            case TypeAmount0:
+                form->Text4->setFocus();
+                form->Text4->selectAll();
+                KeyClicks(form->Text4, QStringLiteral("0"));
+                break;
+            case ChooseOwnList:
+            case ChooseIncrease: {
+                QRadioButton* option = form->Option1[step == ChooseOwnList ? 1 : 0];
+                MouseClick(option, option->rect().center());
+                ASSERT_TRUE(option->isChecked());
+                break;
+            }
             case DeleteMainTable:
                 ShowTab(form->SSTab1, 0);
                 PressButton(form->Command5);
@@ -685,13 +713,20 @@ TEST(PriceListRoad, AStoredSeriesListKeepsTheListAtItsDesignedSize) {
                           priceList.parentWidget()->size());
         EXPECT_TRUE(area->rect().contains(frame)) << when;
     };
+    // Where the series choice and the rule's row stand on the tab.
+    const auto rowTops = [&] {
+        return std::pair{priceList.Combo2->mapTo(priceList.SSTab1, QPoint(0, 0)).y(),
+                         priceList.Text3->mapTo(priceList.SSTab1, QPoint(0, 0)).y()};
+    };
     expectDesignedSize("opened");
     ShowTab(priceList.SSTab1, 1);
     ASSERT_TRUE(priceList.Frame6->isVisible());
     expectDesignedSize("series with its own tables");
+    const auto ownListTops = rowTops();
     KeyClick(priceList.Combo2, Qt::Key_Down);
     ASSERT_FALSE(priceList.Frame6->isVisible());
     expectDesignedSize("series on the main table");
+    EXPECT_EQ(rowTops(), ownListTops) << "the choice and the rule stay at the top of the tab";
     KeyClick(priceList.Combo2, Qt::Key_Up);
     ShowTab(priceList.SSTab1, 0);
     expectDesignedSize("main table");
