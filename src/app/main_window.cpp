@@ -5,6 +5,7 @@
 #include "shell/app_state.h"
 #include "shell/window_helpers.h"
 
+#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
@@ -122,6 +123,20 @@ void MDIForm1::RestoreWindowPlacement(const QString& value) {
             break;
         }
     }
+}
+
+void MDIForm1::closeEvent(QCloseEvent* event) {
+    // The windows in it are closed first, each before the one it was opened
+    // over, so that one holding work not yet saved asks as its own close box
+    // would; a refusal keeps the program open with every window as it was.
+    const QList<QMdiSubWindow*> frames = MdiArea->subWindowList(QMdiArea::CreationOrder);
+    for (auto frame = frames.crbegin(); frame != frames.crend(); ++frame) {
+        if (*frame != CatalogueFrame && !(*frame)->close()) {
+            event->ignore();
+            return;
+        }
+    }
+    QMainWindow::closeEvent(event);
 }
 
 void MDIForm1::resizeEvent(QResizeEvent* event) {
