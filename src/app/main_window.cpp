@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QStatusBar>
@@ -129,9 +130,13 @@ void MDIForm1::closeEvent(QCloseEvent* event) {
     // The windows in it are closed first, each before the one it was opened
     // over, so that one holding work not yet saved asks as its own close box
     // would; a refusal keeps the program open with every window as it was.
-    const QList<QMdiSubWindow*> frames = MdiArea->subWindowList(QMdiArea::CreationOrder);
-    for (auto frame = frames.crbegin(); frame != frames.crend(); ++frame) {
-        if (*frame != CatalogueFrame && !(*frame)->close()) {
+    // A question may run events meanwhile, so a frame is looked at only while
+    // it is still there.
+    QList<QPointer<QMdiSubWindow>> frames;
+    for (QMdiSubWindow* frame : MdiArea->subWindowList(QMdiArea::CreationOrder))
+        frames.prepend(frame);
+    for (const QPointer<QMdiSubWindow>& frame : frames) {
+        if (frame && frame != CatalogueFrame && !frame->close()) {
             event->ignore();
             return;
         }
