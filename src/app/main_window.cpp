@@ -5,11 +5,13 @@
 #include "shell/app_state.h"
 #include "shell/window_helpers.h"
 
+#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QStatusBar>
@@ -122,6 +124,24 @@ void MDIForm1::RestoreWindowPlacement(const QString& value) {
             break;
         }
     }
+}
+
+void MDIForm1::closeEvent(QCloseEvent* event) {
+    // The windows in it are closed first, each before the one it was opened
+    // over, so that one holding work not yet saved asks as its own close box
+    // would; a refusal keeps the program open with every window as it was.
+    // A question may run events meanwhile, so a frame is looked at only while
+    // it is still there.
+    QList<QPointer<QMdiSubWindow>> frames;
+    for (QMdiSubWindow* frame : MdiArea->subWindowList(QMdiArea::CreationOrder))
+        frames.prepend(frame);
+    for (const QPointer<QMdiSubWindow>& frame : frames) {
+        if (frame && frame != CatalogueFrame && !frame->close()) {
+            event->ignore();
+            return;
+        }
+    }
+    QMainWindow::closeEvent(event);
 }
 
 void MDIForm1::resizeEvent(QResizeEvent* event) {

@@ -18,7 +18,8 @@ class QStatusBar;
 // catalogue, kept 300 twips narrower and 1000 twips lower than the frame.
 // It never becomes smaller than 15255 x 11460 twips, restores its placement
 // from the read-only setting "startform", and closes the three database
-// connections when it goes.
+// connections when it goes. It closes only once every window in it has
+// agreed to close.
 class MDIForm1 : public QMainWindow {
     Q_OBJECT
 public:
@@ -47,6 +48,7 @@ public:
     QMdiSubWindow* CatalogueFrame = nullptr;
 
 protected:
+    void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 };

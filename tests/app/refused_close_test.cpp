@@ -62,34 +62,47 @@ const CloseWay closeWays[] = {
 };
 } // namespace
 
-TEST(RefusedClose, AMinimizedRollerListWithAnUnsavedPasteStaysOpenAndHoldsItsDesigner) {
+// The roller price list of a roller construction, opened through the
+// catalogue and its designer, holding a paste not yet saved, its subwindow
+// minimized.
+struct MinimizedUnsavedPaste : ::testing::Test {
+    void SetUp() override {
+        ASSERT_TRUE(data.app().MainConnection.execute(
+            QStringLiteral("insert into Kufomata (ID, Katigoria, Perigrafi, Korbel) values (?, "
+                           "12, 'Roller', 'F')"),
+            {RollerId}));
+        ShowMainWindow(window);
+        catalogue = window.Catalogue;
+        const ClickedRoad<Form6> road = ClickToPriceList<Form6>(window, 12);
+        ASSERT_NE(road.designer, nullptr);
+        ASSERT_NE(road.priceList, nullptr);
+        priceList = road.priceList;
+        designer = road.designer;
+
+        QApplication::clipboard()->setText(
+            QStringLiteral("\t1000\t1100\r\n1000\t123\t130\r\n1200\t140\t150\r\n"));
+        boxes.answer(MessageAnswer::Yes);
+        PressButton(priceList->Command7);
+        ASSERT_EQ(priceList->MSFlexGrid2->TextMatrix(1, 1), QStringLiteral("123"));
+
+        frame = qobject_cast<QMdiSubWindow*>(priceList->parentWidget());
+        ASSERT_NE(frame, nullptr);
+        frame->showMinimized();
+        settle();
+        ASSERT_TRUE(frame->isMinimized());
+        ASSERT_FALSE(priceList->isVisible()) << "a minimized subwindow hides what it holds";
+    }
+
     TempDataFolder data;
     FakeMessageBoxes boxes;
-    ASSERT_TRUE(data.app().MainConnection.execute(
-        QStringLiteral("insert into Kufomata (ID, Katigoria, Perigrafi, Korbel) values (?, 12, "
-                       "'Roller', 'F')"),
-        {RollerId}));
     MDIForm1 window;
-    ShowMainWindow(window);
-    Form3* catalogue = window.Catalogue;
-    const ClickedRoad<Form6> road = ClickToPriceList<Form6>(window, 12);
-    ASSERT_NE(road.designer, nullptr);
-    ASSERT_NE(road.priceList, nullptr);
-    QPointer<Form6> priceList = road.priceList;
-    QPointer<Form1> designer = road.designer;
+    Form3* catalogue = nullptr;
+    QPointer<Form6> priceList;
+    QPointer<Form1> designer;
+    QMdiSubWindow* frame = nullptr;
+};
 
-    QApplication::clipboard()->setText(
-        QStringLiteral("\t1000\t1100\r\n1000\t123\t130\r\n1200\t140\t150\r\n"));
-    boxes.answer(MessageAnswer::Yes);
-    PressButton(priceList->Command7);
-    ASSERT_EQ(priceList->MSFlexGrid2->TextMatrix(1, 1), QStringLiteral("123"));
-
-    auto* frame = qobject_cast<QMdiSubWindow*>(priceList->parentWidget());
-    ASSERT_NE(frame, nullptr);
-    frame->showMinimized();
-    settle();
-    ASSERT_TRUE(frame->isMinimized());
-    ASSERT_FALSE(priceList->isVisible()) << "a minimized subwindow hides what it holds";
+TEST_F(MinimizedUnsavedPaste, StaysOpenAndHoldsItsDesignerWhenItsCloseIsRefused) {
 
     const QString question = Translate(QStringLiteral("AporripsiEpikolisis"));
     for (const CloseWay& way : closeWays) {
@@ -130,4 +143,31 @@ TEST(RefusedClose, AMinimizedRollerListWithAnUnsavedPasteStaysOpenAndHoldsItsDes
     EXPECT_FALSE(IsSwitchedOff(catalogue));
     EXPECT_TRUE(window.Picture1->isEnabled());
     EXPECT_EQ(boxes.shown.size(), asked + 1);
+}
+
+// Closing the main window closes the list too, and so asks first: a No keeps
+// the program open with the paste, a Yes lets every window go.
+TEST_F(MinimizedUnsavedPaste, ClosingTheMainWindowAsksAndANoKeepsItOpen) {
+    const QString question = Translate(QStringLiteral("AporripsiEpikolisis"));
+    const size_t asked = boxes.shown.size();
+    boxes.answer(MessageAnswer::No);
+    EXPECT_FALSE(window.close());
+    settle();
+    ASSERT_EQ(boxes.shown.size(), asked + 1);
+    EXPECT_EQ(boxes.shown.back().text, question);
+    EXPECT_TRUE(window.isVisible());
+    ASSERT_FALSE(priceList.isNull());
+    EXPECT_EQ(priceList->MSFlexGrid2->TextMatrix(1, 1), QStringLiteral("123"));
+    EXPECT_TRUE(frame->isMinimized());
+    ASSERT_FALSE(designer.isNull());
+    EXPECT_TRUE(IsSwitchedOff(designer));
+    EXPECT_FALSE(catalogue->isEnabled());
+
+    boxes.answer(MessageAnswer::Yes);
+    EXPECT_TRUE(window.close());
+    settle();
+    EXPECT_EQ(boxes.shown.size(), asked + 2);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(priceList.isNull());
+    EXPECT_TRUE(designer.isNull());
 }
