@@ -426,9 +426,12 @@ TEST_F(KeptConstruction, OnlyAClonesFirstSaveCopiesItsOriginalsReadableOwnFile) 
     EXPECT_EQ(column(copy, "NewKerdos").toString(), ownFile(original));
     EXPECT_FALSE(QFileInfo::exists(ownFile(copy)));
     ASSERT_FALSE(boxes.shown.empty());
-    EXPECT_TRUE(boxes.shown.back().text.contains(QStringLiteral("share one picture file")))
+    // The path shown is the shared file, named where the text says so; the
+    // window closes, so the user is told to open the clone.
+    EXPECT_TRUE(boxes.shown.back().text.endsWith(QStringLiteral("share this picture file:\n") +
+                                                 ownFile(original)))
         << boxes.shown.back().text.toStdString();
-    EXPECT_TRUE(boxes.shown.back().text.endsWith(ownFile(original)));
+    EXPECT_TRUE(boxes.shown.back().text.contains(QStringLiteral("Open the clone")));
 }
 
 // A re-pasted picture and the bitmap are written with the row: a commit that
