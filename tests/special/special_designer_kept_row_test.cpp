@@ -476,6 +476,34 @@ TEST_F(KeptConstruction, AFailedCommitLeavesTheRowNamingItsFormerPicture) {
     EXPECT_NE(bytesOf(bitmap(id)), formerBitmap);
 }
 
+// The bitmap is written before the commit: a bitmap that cannot be written
+// stores nothing, and the own picture already written for the save is gone.
+TEST_F(KeptConstruction, ABitmapThatCannotBeWrittenStoresNeitherRowNorPicture) {
+    const int id = insertSpecial();
+    // A folder where the bitmap should stand: no file can be written there.
+    ASSERT_TRUE(QDir().mkdir(bitmap(id)));
+    const QStringList filesBefore = QDir(pictureFolder()).entryList(QDir::AllEntries);
+    open(id);
+    ASSERT_NE(special(), nullptr);
+    type(special()->Text2, QStringLiteral("GG-7"));
+    pasteOwnPicture(filled({90, 60}, Qt::darkCyan));
+    click(special()->Command10);
+    ASSERT_NE(special(), nullptr);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].text.contains(QStringLiteral("was not saved")));
+    EXPECT_TRUE(boxes.shown[0].text.contains(bitmap(id)));
+    EXPECT_TRUE(column(id, "Kodekf").isNull());
+    EXPECT_EQ(column(id, "NewKerdos").toString(), QStringLiteral("-"));
+    EXPECT_EQ(QDir(pictureFolder()).entryList(QDir::AllEntries), filesBefore);
+
+    ASSERT_TRUE(QDir().rmdir(bitmap(id)));
+    click(special()->Command10);
+    ASSERT_EQ(special(), nullptr);
+    EXPECT_EQ(column(id, "Kodekf").toString(), QStringLiteral("GG-7"));
+    EXPECT_EQ(column(id, "NewKerdos").toString(), ownFile(id));
+    EXPECT_TRUE(QFileInfo(bitmap(id)).isFile());
+}
+
 TEST_F(KeptConstruction, APastedPictureWhoseFileWasNotWrittenIsWrittenByTheNextSave) {
     const int id = insertSpecial();
     open(id);
