@@ -338,6 +338,45 @@ TEST_F(KeptConstruction, AnUnreadableOwnPictureShowsTheStoredBitmapWhichASaveLea
     EXPECT_EQ(bytesOf(bitmap(id)), stored);
 }
 
+// An own picture missing or unreadable: the notice says the last saved
+// picture is shown only where there is one to show.
+TEST_F(KeptConstruction, TheNoticeOfALostOwnPictureSaysABitmapShowsOnlyWhenOneDoes) {
+    const QString damaged = pictureFolder() + QStringLiteral("/door.jpg");
+    QFile file(damaged);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a picture");
+    file.close();
+    const struct {
+        QString path;
+        bool withBitmap;
+        const char* said;
+    } cases[] = {
+        {damaged, true, "could not be read; its last saved picture is shown"},
+        {damaged, false, "could not be read, and it has no saved picture to show"},
+        {pictureFolder() + QStringLiteral("/gone.bmp"), true,
+         "was not found; its last saved picture is shown"},
+        {pictureFolder() + QStringLiteral("/gone.bmp"), false,
+         "was not found, and it has no saved picture to show"},
+    };
+    for (const auto& c : cases) {
+        const int id = insertSpecial(QString(), c.path);
+        if (c.withBitmap) {
+            ASSERT_TRUE(filled({150, 150}, Qt::darkCyan).save(bitmap(id), "BMP"));
+        }
+        boxes.shown.clear();
+        open(id);
+        ASSERT_NE(special(), nullptr) << c.said;
+        EXPECT_TRUE(special()->Option2[1]->isChecked()) << c.said;
+        EXPECT_EQ(special()->Label9->text(), c.path) << c.said;
+        ASSERT_EQ(boxes.shown.size(), 1u) << c.said;
+        EXPECT_TRUE(boxes.shown[0].text.contains(QString::fromUtf8(c.said)))
+            << boxes.shown[0].text.toStdString();
+        special()->close();
+        settle();
+        ASSERT_EQ(special(), nullptr) << c.said;
+    }
+}
+
 TEST_F(KeptConstruction, ACloneHoldsTheFirstFigureAndACopyOfThePastedPictureOfItsOwn) {
     const int id = insertSpecial(QString(), QStringLiteral("-"), 12.5);
     open(id);
