@@ -582,6 +582,55 @@ TEST_F(KeptConstruction, AFreeTextHoldingAFigureSurvivesAReopen) {
     EXPECT_EQ(special()->Text7->text(), QStringLiteral("000,00000"));
 }
 
+// An old head that is a series matrix with a negative first figure shows no
+// texts; a text that begins with one figure is a text, saved back as stored.
+TEST_F(KeptConstruction, AnOldNegativeMatrixHeadIsEmptyAndAFigureTextIsKeptInBothDesigners) {
+    const QString oldHead = QStringLiteral("-05,00012,50") + QStringLiteral("000,00").repeated(40);
+    const QString first = QStringLiteral("-12,50 off each");
+    const QString second = QStringLiteral("Τζάμι 4-16-4 ~^\"%1");
+    const QString textHead =
+        first + QString(80 - first.size(), u'@') + second + QString(80 - second.size(), u'@');
+    for (const int category : {54, 1}) {
+        const auto opened = [&](const QString& prosteta) {
+            const int id =
+                insert(QStringLiteral("Katigoria, Perigrafi, Korbel, fores, NewKerdos, Prosteta"),
+                       {category, QStringLiteral("Gate"), OneCell, QStringLiteral("0"),
+                        QStringLiteral("-"), prosteta});
+            open(id, category);
+            return id;
+        };
+        const auto texts = [&] {
+            if (category >= 50)
+                return QStringList{special()->Text6->text(), special()->Text7->text()};
+            return QStringList{standard()->Text6->text(), standard()->Text7->text()};
+        };
+        const auto window = [&]() -> QWidget* {
+            return category >= 50 ? static_cast<QWidget*>(special()) : standard();
+        };
+
+        opened(oldHead);
+        ASSERT_NE(window(), nullptr) << category;
+        EXPECT_EQ(texts(), (QStringList{QString(), QString()})) << category;
+        window()->close();
+        settle();
+
+        const int id = opened(textHead);
+        ASSERT_NE(window(), nullptr) << category;
+        EXPECT_EQ(texts(), (QStringList{first, second})) << category;
+        if (category >= 50)
+            click(special()->Command10);
+        else
+            click(standard()->Command10);
+        ASSERT_EQ(window(), nullptr) << category;
+        EXPECT_EQ(column(id, "Prosteta").toString().left(160), textHead) << category;
+        open(id, category);
+        ASSERT_NE(window(), nullptr) << category;
+        EXPECT_EQ(texts(), (QStringList{first, second})) << category;
+        window()->close();
+        settle();
+    }
+}
+
 TEST_F(KeptConstruction, ASizeLimitPieceWithoutANumberLeavesItsBoxInBothDesigners) {
     const auto [special54, standard1] = insertWithSizeLimits(QStringLiteral("0400xx0024002600"));
 
