@@ -460,6 +460,9 @@ void Form8::RebuildHardwareTree() {
             auto* child = new QTreeWidgetItem(node, {record.text});
             child->setData(0, Qt::UserRole, record.key);
             child->setIcon(0, recordIcon);
+            // The tree is as narrow as the supplier's list: the whole name
+            // shows on hover.
+            child->setToolTip(0, record.text);
         }
         nodes.append(node);
     }

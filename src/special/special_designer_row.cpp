@@ -102,15 +102,13 @@ void Form8::showStoredOwnPicture(const QString& storedPath, int id) {
     Option2[1]->setChecked(true);
     Label9->setText(storedPath);
     const QString found = ResolveOwnPicturePath(storedPath, App().DataPath);
-    QString notice;
-    if (found.isEmpty()) {
-        notice = Translate(QStringLiteral("Den vrethike i eikona")) + u'\n' + storedPath;
-    } else {
+    const bool missing = found.isEmpty();
+    QString detail = storedPath;
+    if (!missing) {
         const Status shown = showOwnPictureFile(storedPath, found);
         if (shown)
             return;
-        notice =
-            Translate(QStringLiteral("Den diavastike i eikona")) + u'\n' + shown.errorMessage();
+        detail = shown.errorMessage();
     }
     // The own picture stays chosen with its path, so that a save keeps the
     // reference; the construction's last bitmap shows in its place, and a
@@ -121,7 +119,13 @@ void Form8::showStoredOwnPicture(const QString& storedPath, int id) {
         showOwnPicture(bitmap, PictureSource::File);
         ownPictureShown_ = OwnPictureShown::StoredBitmap;
     }
-    tell(notice);
+    // Only a bitmap on show is said to be shown.
+    static const QString keys[2][2] = {
+        {QStringLiteral("Den diavastike i eikona xoris apothikevmeni"),
+         QStringLiteral("Den diavastike i eikona")},
+        {QStringLiteral("Den vrethike i eikona xoris apothikevmeni"),
+         QStringLiteral("Den vrethike i eikona")}};
+    tell(Translate(keys[missing ? 1 : 0][bitmap.isNull() ? 0 : 1]) + u'\n' + detail);
 }
 
 SpecialDesignerInput Form8::specialInput() {

@@ -181,6 +181,9 @@ TEST_F(SpecialHardware, DeclareRewriteDeleteAndReadTheListBackFromItsStoredText)
                      "I Glazing blocks", "I1 TK-100 Glazing block 100x24"}));
     EXPECT_TRUE(nodeByKey(w->TreeView1, QStringLiteral("A"))->isExpanded());
     EXPECT_FALSE(nodeByKey(w->TreeView1, QStringLiteral("I"))->isExpanded());
+    // A declared name cut at the tree's edge shows whole on hover.
+    EXPECT_EQ(nodeByKey(w->TreeView1, QStringLiteral("A0"))->toolTip(0),
+              QStringLiteral("GK-101 EPDM frame gasket"));
     EXPECT_FALSE(w->Frame9[0]->isVisibleTo(w));
 
     // A click on the glazing block shows its properties; the user changes

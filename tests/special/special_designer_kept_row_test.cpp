@@ -338,6 +338,45 @@ TEST_F(KeptConstruction, AnUnreadableOwnPictureShowsTheStoredBitmapWhichASaveLea
     EXPECT_EQ(bytesOf(bitmap(id)), stored);
 }
 
+// An own picture missing or unreadable: the notice says the last saved
+// picture is shown only where there is one to show.
+TEST_F(KeptConstruction, TheNoticeOfALostOwnPictureSaysABitmapShowsOnlyWhenOneDoes) {
+    const QString damaged = pictureFolder() + QStringLiteral("/door.jpg");
+    QFile file(damaged);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a picture");
+    file.close();
+    const struct {
+        QString path;
+        bool withBitmap;
+        const char* said;
+    } cases[] = {
+        {damaged, true, "could not be read; its last saved picture is shown"},
+        {damaged, false, "could not be read, and it has no saved picture to show"},
+        {pictureFolder() + QStringLiteral("/gone.bmp"), true,
+         "was not found; its last saved picture is shown"},
+        {pictureFolder() + QStringLiteral("/gone.bmp"), false,
+         "was not found, and it has no saved picture to show"},
+    };
+    for (const auto& c : cases) {
+        const int id = insertSpecial(QString(), c.path);
+        if (c.withBitmap) {
+            ASSERT_TRUE(filled({150, 150}, Qt::darkCyan).save(bitmap(id), "BMP"));
+        }
+        boxes.shown.clear();
+        open(id);
+        ASSERT_NE(special(), nullptr) << c.said;
+        EXPECT_TRUE(special()->Option2[1]->isChecked()) << c.said;
+        EXPECT_EQ(special()->Label9->text(), c.path) << c.said;
+        ASSERT_EQ(boxes.shown.size(), 1u) << c.said;
+        EXPECT_TRUE(boxes.shown[0].text.contains(QString::fromUtf8(c.said)))
+            << boxes.shown[0].text.toStdString();
+        special()->close();
+        settle();
+        ASSERT_EQ(special(), nullptr) << c.said;
+    }
+}
+
 TEST_F(KeptConstruction, ACloneHoldsTheFirstFigureAndACopyOfThePastedPictureOfItsOwn) {
     const int id = insertSpecial(QString(), QStringLiteral("-"), 12.5);
     open(id);
@@ -426,9 +465,12 @@ TEST_F(KeptConstruction, OnlyAClonesFirstSaveCopiesItsOriginalsReadableOwnFile) 
     EXPECT_EQ(column(copy, "NewKerdos").toString(), ownFile(original));
     EXPECT_FALSE(QFileInfo::exists(ownFile(copy)));
     ASSERT_FALSE(boxes.shown.empty());
-    EXPECT_TRUE(boxes.shown.back().text.contains(QStringLiteral("share one picture file")))
+    // The path shown is the shared file, named where the text says so; the
+    // window closes, so the user is told to open the clone.
+    EXPECT_TRUE(boxes.shown.back().text.endsWith(QStringLiteral("share this picture file:\n") +
+                                                 ownFile(original)))
         << boxes.shown.back().text.toStdString();
-    EXPECT_TRUE(boxes.shown.back().text.endsWith(ownFile(original)));
+    EXPECT_TRUE(boxes.shown.back().text.contains(QStringLiteral("Open the clone")));
 }
 
 // A re-pasted picture and the bitmap are written with the row: a commit that
@@ -473,6 +515,34 @@ TEST_F(KeptConstruction, AFailedCommitLeavesTheRowNamingItsFormerPicture) {
     EXPECT_NE(bytesOf(bitmap(id)), formerBitmap);
 }
 
+// The bitmap is written before the commit: a bitmap that cannot be written
+// stores nothing, and the own picture already written for the save is gone.
+TEST_F(KeptConstruction, ABitmapThatCannotBeWrittenStoresNeitherRowNorPicture) {
+    const int id = insertSpecial();
+    // A folder where the bitmap should stand: no file can be written there.
+    ASSERT_TRUE(QDir().mkdir(bitmap(id)));
+    const QStringList filesBefore = QDir(pictureFolder()).entryList(QDir::AllEntries);
+    open(id);
+    ASSERT_NE(special(), nullptr);
+    type(special()->Text2, QStringLiteral("GG-7"));
+    pasteOwnPicture(filled({90, 60}, Qt::darkCyan));
+    click(special()->Command10);
+    ASSERT_NE(special(), nullptr);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].text.contains(QStringLiteral("was not saved")));
+    EXPECT_TRUE(boxes.shown[0].text.contains(bitmap(id)));
+    EXPECT_TRUE(column(id, "Kodekf").isNull());
+    EXPECT_EQ(column(id, "NewKerdos").toString(), QStringLiteral("-"));
+    EXPECT_EQ(QDir(pictureFolder()).entryList(QDir::AllEntries), filesBefore);
+
+    ASSERT_TRUE(QDir().rmdir(bitmap(id)));
+    click(special()->Command10);
+    ASSERT_EQ(special(), nullptr);
+    EXPECT_EQ(column(id, "Kodekf").toString(), QStringLiteral("GG-7"));
+    EXPECT_EQ(column(id, "NewKerdos").toString(), ownFile(id));
+    EXPECT_TRUE(QFileInfo(bitmap(id)).isFile());
+}
+
 TEST_F(KeptConstruction, APastedPictureWhoseFileWasNotWrittenIsWrittenByTheNextSave) {
     const int id = insertSpecial();
     open(id);
@@ -510,6 +580,55 @@ TEST_F(KeptConstruction, AFreeTextHoldingAFigureSurvivesAReopen) {
     ASSERT_NE(special(), nullptr);
     EXPECT_EQ(special()->Text6->text(), QStringLiteral("Net 1000,00000 each"));
     EXPECT_EQ(special()->Text7->text(), QStringLiteral("000,00000"));
+}
+
+// An old head that is a series matrix with a negative first figure shows no
+// texts; a text that begins with one figure is a text, saved back as stored.
+TEST_F(KeptConstruction, AnOldNegativeMatrixHeadIsEmptyAndAFigureTextIsKeptInBothDesigners) {
+    const QString oldHead = QStringLiteral("-05,00012,50") + QStringLiteral("000,00").repeated(40);
+    const QString first = QStringLiteral("-12,50 off each");
+    const QString second = QStringLiteral("Τζάμι 4-16-4 ~^\"%1");
+    const QString textHead =
+        first + QString(80 - first.size(), u'@') + second + QString(80 - second.size(), u'@');
+    for (const int category : {54, 1}) {
+        const auto opened = [&](const QString& prosteta) {
+            const int id =
+                insert(QStringLiteral("Katigoria, Perigrafi, Korbel, fores, NewKerdos, Prosteta"),
+                       {category, QStringLiteral("Gate"), OneCell, QStringLiteral("0"),
+                        QStringLiteral("-"), prosteta});
+            open(id, category);
+            return id;
+        };
+        const auto texts = [&] {
+            if (category >= 50)
+                return QStringList{special()->Text6->text(), special()->Text7->text()};
+            return QStringList{standard()->Text6->text(), standard()->Text7->text()};
+        };
+        const auto window = [&]() -> QWidget* {
+            return category >= 50 ? static_cast<QWidget*>(special()) : standard();
+        };
+
+        opened(oldHead);
+        ASSERT_NE(window(), nullptr) << category;
+        EXPECT_EQ(texts(), (QStringList{QString(), QString()})) << category;
+        window()->close();
+        settle();
+
+        const int id = opened(textHead);
+        ASSERT_NE(window(), nullptr) << category;
+        EXPECT_EQ(texts(), (QStringList{first, second})) << category;
+        if (category >= 50)
+            click(special()->Command10);
+        else
+            click(standard()->Command10);
+        ASSERT_EQ(window(), nullptr) << category;
+        EXPECT_EQ(column(id, "Prosteta").toString().left(160), textHead) << category;
+        open(id, category);
+        ASSERT_NE(window(), nullptr) << category;
+        EXPECT_EQ(texts(), (QStringList{first, second})) << category;
+        window()->close();
+        settle();
+    }
 }
 
 TEST_F(KeptConstruction, ASizeLimitPieceWithoutANumberLeavesItsBoxInBothDesigners) {
