@@ -21,6 +21,13 @@
 
 namespace {
 const char* const UnreadSizeLimitProperty = "unreadSizeLimit";
+
+// A construction deleted meanwhile must not stay on show, nor selected, in
+// the catalogue.
+void letGoOfGoneConstruction(CatalogueMailbox& mailbox) {
+    mailbox.setKeepSelectionFlag(0);
+    mailbox.setReloadCatalogueTrigger();
+}
 } // namespace
 
 void InstallSharedFilters(const SharedConstructionBoxes& boxes) {
@@ -127,6 +134,13 @@ UnreadSizeLimits KeptSizeLimits(const SharedConstructionBoxes& boxes) {
     return kept;
 }
 
+QString SaveFailureMessageKey(const SaveFailure& failure, CatalogueMailbox& mailbox) {
+    if (failure.kind != SaveFailureKind::RowGone)
+        return QStringLiteral("DenApothikeftikeKataskevi");
+    letGoOfGoneConstruction(mailbox);
+    return QStringLiteral("KataskeviDiagrafike");
+}
+
 std::optional<ConstructionRow> ReadOpenedConstruction(QWidget* window, int id,
                                                       CatalogueMailbox& mailbox) {
     for (;;) {
@@ -143,8 +157,7 @@ std::optional<ConstructionRow> ReadOpenedConstruction(QWidget* window, int id,
             // Deleted meanwhile: reading again cannot help.
             request.text = Translate(QStringLiteral("KataskeviDenYparxei"));
             ShowMessage(window, request);
-            mailbox.setKeepSelectionFlag(0);
-            mailbox.setReloadCatalogueTrigger();
+            letGoOfGoneConstruction(mailbox);
             return std::nullopt;
         }
         request.text =

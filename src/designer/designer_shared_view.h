@@ -71,6 +71,10 @@ CanvasRedraw ShowSharedConstruction(QWidget* window, const SharedConstructionBox
 // their boxes' keeping and the user has not touched since.
 UnreadSizeLimits KeptSizeLimits(const SharedConstructionBoxes& boxes);
 
+// The message key of a save that failed; for a construction deleted
+// meanwhile, the catalogue is also told to let it go.
+QString SaveFailureMessageKey(const SaveFailure& failure, CatalogueMailbox& mailbox);
+
 // Reads the row a designer opened. A failed read (the database busy because
 // another workstation holds it, the row gone) is told to the user, who may
 // read it again; nullopt once the user gives up. The window must then close:

@@ -358,15 +358,7 @@ void Form1::Command10_Click() {
                                                   adding ? std::nullopt : OpenedConstructionId,
                                                   *row, picture, App().DataPath);
     if (const auto* failure = std::get_if<SaveFailure>(&stored)) {
-        const bool gone = failure->kind == SaveFailureKind::RowGone;
-        if (gone) {
-            // Its cell must not stay on show in the catalogue.
-            mailbox_.setKeepSelectionFlag(0);
-            mailbox_.setReloadCatalogueTrigger();
-        }
-        notSaved(gone ? QStringLiteral("KataskeviDiagrafike")
-                      : QStringLiteral("DenApothikeftikeKataskevi"),
-                 failure->message);
+        notSaved(SaveFailureMessageKey(*failure, mailbox_), failure->message);
         return;
     }
     const int id = std::get<int>(stored);

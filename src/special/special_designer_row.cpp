@@ -240,15 +240,7 @@ void Form8::Command10_Click() {
         App().MainConnection, adding ? std::nullopt : OpenedConstructionId, *row, ownPictureSave(),
         App().DataPath, constructionBitmap(adding));
     if (const auto* failure = std::get_if<SaveFailure>(&stored)) {
-        const bool gone = failure->kind == SaveFailureKind::RowGone;
-        if (gone) {
-            // Its cell must not stay on show in the catalogue.
-            mailbox_.setKeepSelectionFlag(0);
-            mailbox_.setReloadCatalogueTrigger();
-        }
-        notSaved(gone ? QStringLiteral("KataskeviDiagrafike")
-                      : QStringLiteral("DenApothikeftikeKataskevi"),
-                 failure->message);
+        notSaved(SaveFailureMessageKey(*failure, mailbox_), failure->message);
         return;
     }
     const StoredSpecialConstruction saved = std::get<StoredSpecialConstruction>(stored);

@@ -9,7 +9,6 @@
 #include "fake_catalogue_mailbox.h"
 #include "fake_message_boxes.h"
 #include "other_workstation.h"
-#include "reading_workstation.h"
 #include "shell/translation.h"
 #include "shell/window_helpers.h"
 #include "stored_construction.h"

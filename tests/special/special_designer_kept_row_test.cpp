@@ -11,7 +11,7 @@
 #include "drawing/canvas_widget.h"
 #include "fake_file_dialogs.h"
 #include "fake_message_boxes.h"
-#include "reading_workstation.h"
+#include "other_workstation.h"
 #include "shell/app_state.h"
 #include "special/cutting_list.h"
 #include "special/special_designer_window.h"
