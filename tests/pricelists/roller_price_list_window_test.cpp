@@ -50,6 +50,23 @@ protected:
         ShowMainWindow(window);
         return ClickToPriceList<Form6>(window, 12).priceList;
     }
+    // Group 3 of box 165 mm (the second of series 1) and slat SL-39 (15)
+    // holding table and rates, on show as a user chooses it.
+    Form6* openGroupThreeOfBox165(const QString& table, const QString& rates) {
+        const bool inserted = bool(data.app().MainConnection.execute(
+            QStringLiteral("insert into ExtraROLtim (KoutiID, FyllaID, TyposR, TimoSTRING2, "
+                           "ExtraTxt4) values (2, 15, 4, ?, ?)"),
+            {table, rates}));
+        EXPECT_TRUE(inserted);
+        Form6* w = openFromCatalogue();
+        if (!inserted || !w)
+            return nullptr;
+        KeyClick(w->Combo3, Qt::Key_Down);
+        EXPECT_EQ(w->Combo3->currentText(), QStringLiteral("Box 165 mm"));
+        MouseClick(w->Option2[2], QPoint(6, w->Option2[2]->height() / 2));
+        EXPECT_EQ(w->CurrentColourGroup, 2);
+        return w;
+    }
     QVariant stored(const QString& sql) {
         auto row = data.app().MainConnection.selectFirst(sql);
         return row && row->has_value() ? (**row)[0] : QVariant();
@@ -212,20 +229,11 @@ TEST_F(RollerPriceList, ThePasteQuotesACentimetreHeadingAsPastedAndRefusesOneTha
 }
 
 TEST_F(RollerPriceList, APriceAboveNinetyNineThousandWithCentsIsCopiedAndPastedBackAsStored) {
-    // Box 165 mm (the second of series 1), slat SL-39 (15), colour group 3.
     const QString table = QStringLiteral("00000000000001000,000001100,00^"
                                          "0001000,000123456,780099999,78^"
                                          "0001200,000123456,000000099,50^");
-    ASSERT_TRUE(data.app().MainConnection.execute(
-        QStringLiteral("insert into ExtraROLtim (KoutiID, FyllaID, TyposR, TimoSTRING2, "
-                       "ExtraTxt4) values (2, 15, 4, ?, ?)"),
-        {table, QString(60, u'0')}));
-    Form6* w = openFromCatalogue();
+    Form6* w = openGroupThreeOfBox165(table, QString(60, u'0'));
     ASSERT_NE(w, nullptr);
-    KeyClick(w->Combo3, Qt::Key_Down);
-    ASSERT_EQ(w->Combo3->currentText(), QStringLiteral("Box 165 mm"));
-    MouseClick(w->Option2[2], QPoint(6, w->Option2[2]->height() / 2));
-    ASSERT_EQ(w->CurrentColourGroup, 2);
     EXPECT_EQ(cell(*w, 1, 1), QStringLiteral("123456,78"));
     EXPECT_EQ(cell(*w, 1, 2), QStringLiteral("99999,78"));
     EXPECT_EQ(cell(*w, 2, 1), QStringLiteral("123456"));
@@ -319,23 +327,14 @@ TEST_F(RollerPriceList, TheRollerDesignerOpensItAndGetsItsWindowBackByReturnOrCl
 }
 
 TEST_F(RollerPriceList, ASaveOfANewDiscountKeepsTheStoredTableByteForByte) {
-    // Box 165 mm (the second of series 1), slat SL-39 (15), colour group 3: a
-    // price above 99,999 shows its cents, one of eight digits shows whole.
+    // A price above 99,999 shows its cents, one of eight digits shows whole.
     const QString table = QStringLiteral("00000000000001000,000001100,00^"
                                          "0001000,000123456,780012345678^"
                                          "0001200,000000099,500000100,00^");
     const QString rates = QStringLiteral("000000007000000000000000000000"
                                          "000000030000000000000000000000");
-    ASSERT_TRUE(data.app().MainConnection.execute(
-        QStringLiteral("insert into ExtraROLtim (KoutiID, FyllaID, TyposR, TimoSTRING2, "
-                       "ExtraTxt4) values (2, 15, 4, ?, ?)"),
-        {table, rates}));
-    Form6* w = openFromCatalogue();
+    Form6* w = openGroupThreeOfBox165(table, rates);
     ASSERT_NE(w, nullptr);
-    KeyClick(w->Combo3, Qt::Key_Down);
-    ASSERT_EQ(w->Combo3->currentText(), QStringLiteral("Box 165 mm"));
-    MouseClick(w->Option2[2], QPoint(6, w->Option2[2]->height() / 2));
-    ASSERT_EQ(w->CurrentColourGroup, 2);
     EXPECT_EQ(cell(*w, 1, 1), QStringLiteral("123456,78"));
     EXPECT_EQ(cell(*w, 1, 2), QStringLiteral("12345678"));
     EXPECT_EQ(w->Text1[0]->text(), QStringLiteral("7"));
