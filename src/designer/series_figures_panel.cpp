@@ -47,7 +47,10 @@ SeriesFiguresPanel::SeriesFiguresPanel(QWidget* parent, QComboBox* companies,
         editor->setValidator(new SeriesFigureValidator(editor));
         editor->installEventFilter(this);
         editor->hide();
-        connect(editor, &QLineEdit::textChanged, this, [this, k] { Text8_Change(k); });
+        // Only what the user types reaches the matrix: showing a series'
+        // figure must not write it back in the program's own hand over an
+        // entry another machine or an older version wrote.
+        connect(editor, &QLineEdit::textEdited, this, [this, k] { Text8_Change(k); });
         Text8[static_cast<size_t>(k)] = editor;
     }
 }

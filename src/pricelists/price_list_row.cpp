@@ -52,11 +52,16 @@ Result<PriceListRow> LoadPriceListRow(const Database& db, int id) {
 }
 
 Status CheckPriceListBoxes(const PriceListBoxes& boxes, PriceListUpdate& update) {
+    const auto edited = [](const QString& box, const std::optional<QString>& shown) {
+        return !shown || box != *shown;
+    };
     auto added = boxFigure(boxes.addedValue, QStringLiteral("Prostheti axia"));
-    if (added)
-        update.NumGen1 = *added;
-    else if (boxes.addedValueOnView)
+    if (added) {
+        if (edited(boxes.addedValue, boxes.addedValueShown))
+            update.NumGen1 = *added;
+    } else if (boxes.addedValueOnView) {
         return added.error();
+    }
     if (!boxes.insectScreen)
         return {};
     auto discount = boxFigure(boxes.discount, QStringLiteral("Ekptosi"));
@@ -65,8 +70,10 @@ Status CheckPriceListBoxes(const PriceListBoxes& boxes, PriceListUpdate& update)
     auto profit = boxFigure(boxes.profit, QStringLiteral("Kerdos"));
     if (!profit)
         return profit.error();
-    update.NumGen2 = *discount;
-    update.NumGen3 = *profit;
+    if (edited(boxes.discount, boxes.discountShown))
+        update.NumGen2 = *discount;
+    if (edited(boxes.profit, boxes.profitShown))
+        update.NumGen3 = *profit;
     return {};
 }
 
@@ -75,7 +82,12 @@ Status SavePriceListRow(const Database& db, int id, const PriceListUpdate& updat
         return Error{Translate(QStringLiteral("ApothikefsteProtaKataskevi"))};
     QStringList columns = {QStringLiteral("TimoBASIC=?"), QStringLiteral("TimoBASIC2=?"),
                            QStringLiteral("Syndiastikos=?")};
-    std::vector<QVariant> values = {update.TimoBASIC, update.TimoBASIC2, update.Syndiastikos};
+    // A main table never made stays null, as the designers leave it.
+    const auto table = [](const QString& text) {
+        return text.isNull() ? QVariant() : QVariant(text);
+    };
+    std::vector<QVariant> values = {table(update.TimoBASIC), table(update.TimoBASIC2),
+                                    update.Syndiastikos};
     if (update.NumGen1) {
         columns.append(QStringLiteral("NumGen1=?"));
         values.emplace_back(*update.NumGen1);

@@ -47,12 +47,18 @@ struct PriceListUpdate {
 // stored; refuses a box that holds no number, naming it. The added value is
 // refused only while the user can reach its box (a combined price list on
 // its usable tab); out of reach, one that holds no number stays as stored.
+// A box that still shows the text its stored figure was shown as leaves the
+// column as stored: the figure may hold more digits than the box shows.
 struct PriceListBoxes {
     QString addedValue; // Text7
     QString discount;   // Text9(0)
     QString profit;     // Text9(1)
     bool insectScreen = false;
     bool addedValueOnView = true;
+    // The texts the stored figures were shown as; nullopt where none was.
+    std::optional<QString> addedValueShown;
+    std::optional<QString> discountShown;
+    std::optional<QString> profitShown;
 };
 Status CheckPriceListBoxes(const PriceListBoxes& boxes, PriceListUpdate& update);
 

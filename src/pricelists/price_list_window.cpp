@@ -422,16 +422,20 @@ void Form5::LoadPriceList() {
     showTable(MSFlexGrid3, BasicColouredPriceString);
     SeriesRules = row->AlloiTimos;
     Check1->setChecked(row->Syndiastikos);
+    const auto showFigure = [](QLineEdit* box, std::optional<QString>& shown, double figure) {
+        box->setText(AccountingFigureText(figure));
+        shown = box->text();
+    };
     if (row->NumGen1)
-        Text7->setText(AccountingFigureText(*row->NumGen1));
+        showFigure(Text7, shownFigures_.addedValue, *row->NumGen1);
     if (opening_.categoryCode.trimmed() == ScreenCategory) {
         // A stored combined price list is edited on that tab alone.
         if (!row->Syndiastikos)
             SSTab1->setTabVisible(CombinedTab, false);
         if (row->NumGen2)
-            Text9[0]->setText(AccountingFigureText(*row->NumGen2));
+            showFigure(Text9[0], shownFigures_.discount, *row->NumGen2);
         if (row->NumGen3)
-            Text9[1]->setText(AccountingFigureText(*row->NumGen3));
+            showFigure(Text9[1], shownFigures_.profit, *row->NumGen3);
     }
 }
 
@@ -451,6 +455,9 @@ void Form5::Command12_Click() {
     boxes.discount = Text9[0]->text();
     boxes.profit = Text9[1]->text();
     boxes.insectScreen = opening_.categoryCode.trimmed() == ScreenCategory;
+    boxes.addedValueShown = shownFigures_.addedValue;
+    boxes.discountShown = shownFigures_.discount;
+    boxes.profitShown = shownFigures_.profit;
     if (auto checked = CheckPriceListBoxes(boxes, update); !checked) {
         warn(checked.errorMessage());
         return;
@@ -470,6 +477,13 @@ void Form5::Command12_Click() {
              saved.errorMessage());
         return;
     }
+    // What the boxes show now is what is stored.
+    if (update.NumGen1)
+        shownFigures_.addedValue = boxes.addedValue;
+    if (update.NumGen2)
+        shownFigures_.discount = boxes.discount;
+    if (update.NumGen3)
+        shownFigures_.profit = boxes.profit;
     mailbox_.setKeepSelectionFlag(0);
     Q_EMIT PriceListSaved();
 }

@@ -226,6 +226,13 @@ private:
     // Grids that show prices changed by "%" or "+" rather than their stored
     // table.
     QSet<const FlexGrid*> changedGrids_;
+    // The texts the stored added value, discount and profit are shown as.
+    struct ShownFigures {
+        std::optional<QString> addedValue;
+        std::optional<QString> discount;
+        std::optional<QString> profit;
+    };
+    ShownFigures shownFigures_;
 };
 
 // Opens the price list of a designer's construction in the main window's

@@ -659,6 +659,52 @@ TEST(PriceListRoad, AnInsectScreenListShowsItsCombinedTabByItsPictureAndOpensOnI
     settle();
 }
 
+// Figures an earlier version stored with more digits than their boxes show
+// (a price above 99,999 with cents among them), and a coloured main table
+// never made, stay as stored through a save the user changed nothing for; a
+// typed figure is written as typed.
+TEST(PriceListRoad, AnUntouchedSaveKeepsTheStoredFiguresAndANeverMadeTable) {
+    TempDataFolder data;
+    FakeMessageBoxes boxes;
+    const double added = static_cast<float>(123456.78);
+    const double discount = static_cast<float>(1234.5678);
+    const double profit = static_cast<float>(99999.78);
+    ASSERT_TRUE(data.app().MainConnection.execute(
+        QStringLiteral("insert into Kufomata (ID, Katigoria, Perigrafi, Korbel, fores, TimoBASIC, "
+                       "Syndiastikos, NumGen1, NumGen2, NumGen3) values (?, 14, 'Screen', "
+                       "'******00:01,01=08X08', '0', ?, -1, ?, ?, ?)"),
+        {Id, SmallStoredTable, added, discount, profit}));
+    const auto column = [&](const char* name) { return StoredConstructionColumn(data, Id, name); };
+    MDIForm1 window;
+    ShowMainWindow(window);
+    const auto road = ClickToPriceList<Form5>(window, 14);
+    ASSERT_NE(road.priceList, nullptr);
+    Form5& priceList = *road.priceList;
+    ASSERT_EQ(priceList.Text9[0]->text(), QStringLiteral("1234,568"));
+
+    PressButton(priceList.Command12);
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(column("NumGen1").toDouble(), added);
+    EXPECT_EQ(column("NumGen2").toDouble(), discount);
+    EXPECT_EQ(column("NumGen3").toDouble(), profit);
+    EXPECT_TRUE(column("TimoBASIC2").isNull());
+    EXPECT_EQ(column("TimoBASIC").toString(), SmallStoredTable);
+
+    // Typed, even back to the text first shown, a figure is the user's.
+    for (const char* typed : {"12,5", "1234,568"}) {
+        priceList.Text9[0]->setFocus();
+        priceList.Text9[0]->selectAll();
+        KeyClicks(priceList.Text9[0], QString::fromLatin1(typed));
+        PressButton(priceList.Command12);
+        EXPECT_EQ(column("NumGen2").toDouble(),
+                  static_cast<float>(QString::fromLatin1(typed).replace(u',', u'.').toDouble()))
+            << typed;
+        EXPECT_EQ(column("NumGen1").toDouble(), added) << typed;
+        EXPECT_EQ(column("NumGen3").toDouble(), profit) << typed;
+    }
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
 namespace {
 // A window construction whose coloured main table cannot be read whole and
 // whose first series has a price list of its own.

@@ -7,6 +7,7 @@
 #include "catalogue/catalogue_cell_delegate.h"
 #include "catalogue/catalogue_window.h"
 #include "controls/xp_button.h"
+#include "designer/series_matrix.h"
 #include "designer/standard_designer_window.h"
 #include "drawing/canvas_widget.h"
 #include "fake_file_dialogs.h"
@@ -743,3 +744,54 @@ TEST_F(KeptConstruction, ALongOwnPicturePathDoesNotWidenTheDrawingTab) {
 }
 
 } // namespace
+
+// Figures in the hand of another machine or an older version ("-0,012" with
+// a comma as grouping mark, "012.50" with a point) and one that is no number
+// stay as stored while the user only looks at their companies in the grid;
+// the figure the user types is written in the program's own hand.
+TEST_F(KeptConstruction, SeriesFiguresTheUserOnlyLooksAtKeepTheirEntries) {
+    const auto entry = [](QString matrix, int company, int series, const char* text) {
+        return matrix.replace(*SeriesMatrixOffset(company, series), SeriesEntryWidth,
+                              QString::fromLatin1(text));
+    };
+    QString profit = entry(DefaultSeriesMatrix(), 1, 2, "-0,012");
+    profit = entry(profit, 1, 3, "012.50");
+    profit = entry(profit, 2, 1, "xx,xxx");
+    const QString labour = entry(DefaultSeriesMatrix(), 2, 2, "2.7500");
+    const int id =
+        insert(QStringLiteral("Katigoria, Perigrafi, Korbel, fores, NewKerdos, Ergatora"),
+               {1, QStringLiteral("Window"), OneCell, QStringLiteral("0"), profit, labour});
+
+    open(id, 1);
+    ASSERT_NE(standard(), nullptr);
+    QTableWidget* grid = standard()->MSFlexGrid5;
+    for (int company = 0; company < standard()->Combo7->count(); ++company) {
+        standard()->Combo7->setCurrentIndex(company);
+        for (int row = 0; row < grid->rowCount(); ++row)
+            for (int column = 1; column <= 2; ++column)
+                MouseClick(grid->viewport(),
+                           grid->visualItemRect(grid->item(row, column)).center());
+    }
+    click(standard()->Command10);
+    ASSERT_EQ(standard(), nullptr);
+    const auto expectStored = [&](const QString& profitMatrix) {
+        const QString storedProfit = column(id, "NewKerdos").toString();
+        const QString storedLabour = column(id, "Ergatora").toString();
+        // The first two companies' blocks, where the entries stand, read on
+        // failure; the whole columns must match too.
+        EXPECT_EQ(storedProfit.left(480).toStdString(), profitMatrix.left(480).toStdString());
+        EXPECT_EQ(storedLabour.left(480).toStdString(), labour.left(480).toStdString());
+        EXPECT_TRUE(storedProfit == profitMatrix && storedLabour == labour);
+    };
+    expectStored(profit);
+
+    open(id, 1);
+    ASSERT_NE(standard(), nullptr);
+    standard()->Combo7->setCurrentIndex(0);
+    grid = standard()->MSFlexGrid5;
+    MouseClick(grid->viewport(), grid->visualItemRect(grid->item(2, 1)).center());
+    KeyClicks(standard()->Text8[0], QStringLiteral("7,5"));
+    click(standard()->Command10);
+    ASSERT_EQ(standard(), nullptr);
+    expectStored(entry(profit, 1, 3, "007,50"));
+}
