@@ -43,6 +43,8 @@ Result<ConstructionRow> MakeStandardConstructionRow(const StandardDesignerInput&
     row.NumTxt2 = VbTrim(input.extraText2);
     if (input.firstFigure)
         row.NumGen1 = AccountingFigureFromBox(*input.firstFigure);
+    else if (input.copiedFirstFigure)
+        row.NumGen1 = input.copiedFirstFigure;
     row.MinMaxKuf = *sizeLimits;
     row.NewKerdos = input.profitMatrix;
     row.Ergatora = input.labourMatrix;

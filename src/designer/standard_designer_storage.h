@@ -36,6 +36,9 @@ struct StandardDesignerInput {
     QString extraText2;  // Text4
     // Text9(0), only when the user changed it in this window.
     std::optional<QString> firstFigure;
+    // A figure the new row takes whole from the row it copies, when the user
+    // left Text9(0) alone: the box shows fewer digits than the column holds.
+    std::optional<double> copiedFirstFigure;
     std::array<QString, 4> sizeLimits; // Text5(0..3)
     // A stored size-limit group without a number whose box the user left
     // alone: written back as it was, in place of the box.

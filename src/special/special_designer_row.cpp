@@ -137,9 +137,13 @@ SpecialDesignerInput Form8::specialInput() {
     shared.extraText1 = Text3->text();
     shared.extraText2 = Text4->text();
     // The price list may store the first figure while the designer is open;
-    // only a figure the user typed here overwrites it. A new row (a clone
-    // too) holds what the box shows.
-    if (Text9[0]->isModified() || Option1 == DesignerMode::New)
+    // only a figure the user typed here overwrites it. A new row holds what
+    // the box shows, a clone its original's figure.
+    if (Text9[0]->isModified())
+        shared.firstFigure = Text9[0]->text();
+    else if (Option1 == DesignerMode::New && CloneFlag && OpenedFirstFigure)
+        shared.copiedFirstFigure = OpenedFirstFigure;
+    else if (Option1 == DesignerMode::New)
         shared.firstFigure = Text9[0]->text();
     for (size_t i = 0; i < Text5.size(); ++i)
         shared.sizeLimits[i] = Text5[i]->text();

@@ -588,6 +588,7 @@ void Form8::LoadConstruction() {
         return;
     }
     const int id = *OpenedConstructionId;
+    OpenedFirstFigure = row->NumGen1;
     showSpecialColumns(ReadSpecialConstruction(*row, id), id);
 }
 

@@ -70,6 +70,8 @@ public:
     // The construction that open mode works on, taken from the catalogue
     // once, when the mode was chosen.
     std::optional<int> OpenedConstructionId;
+    // The opened row's first figure as stored, which its clone keeps whole.
+    std::optional<double> OpenedFirstFigure;
 
     // Set by the clone button while it saves a copy; the mode handler then
     // leaves the window as it is.

@@ -379,7 +379,8 @@ TEST_F(KeptConstruction, TheNoticeOfALostOwnPictureSaysABitmapShowsOnlyWhenOneDo
 }
 
 TEST_F(KeptConstruction, ACloneHoldsTheFirstFigureAndACopyOfThePastedPictureOfItsOwn) {
-    const int id = insertSpecial(QString(), QStringLiteral("-"), 12.5);
+    // More digits than the box shows.
+    const int id = insertSpecial(QString(), QStringLiteral("-"), 123456.78);
     open(id);
     const QImage pasted = filled({90, 60}, Qt::darkCyan);
     pasteOwnPicture(pasted);
@@ -390,13 +391,14 @@ TEST_F(KeptConstruction, ACloneHoldsTheFirstFigureAndACopyOfThePastedPictureOfIt
 
     open(id);
     ASSERT_NE(special(), nullptr);
-    EXPECT_EQ(special()->Text9[0]->text(), QStringLiteral("12,5"));
+    EXPECT_EQ(special()->Text9[0]->text(), QStringLiteral("123456,8"));
     boxes.answer(MessageAnswer::Yes);
     click(special()->Command18);
     EXPECT_EQ(special(), nullptr);
     const int copy = lastId();
     ASSERT_GT(copy, id);
-    EXPECT_DOUBLE_EQ(column(copy, "NumGen1").toDouble(), 12.5);
+    EXPECT_EQ(column(copy, "NumGen1").toDouble(), column(id, "NumGen1").toDouble());
+    EXPECT_DOUBLE_EQ(column(copy, "NumGen1").toDouble(), 123456.78);
     EXPECT_EQ(column(copy, "NewKerdos").toString(), ownFile(copy));
     EXPECT_EQ(QImage(ownFile(copy)).size(), pasted.size());
     EXPECT_EQ(QImage(ownFile(copy)).pixelColor(5, 5), QColor(Qt::darkCyan));
