@@ -614,6 +614,10 @@ void Form5::LoadPriceListSeries() {
 void Form5::Combo2_Click() {
     if (!keepShownRule(Combo2, shownSeriesIndex_))
         return;
+    // A rule that turns its own price list on reads group 0, and so does the
+    // choice of group 0 below; what they could not read is told once.
+    const bool tellsAtTheEnd = !loading_;
+    loading_ = true;
     Text3->setText(surchargeText(List2.value(Combo2->currentIndex())));
     LoadSeriesRule();
     if (Option1[1]->isChecked()) {
@@ -621,6 +625,10 @@ void Form5::Combo2_Click() {
         Option4[0]->setChecked(true);
     } else {
         MSFlexGrid2->hide();
+    }
+    if (tellsAtTheEnd) {
+        loading_ = false;
+        ShowLoadNotices();
     }
 }
 

@@ -342,11 +342,19 @@ void Form6::Combo1_Click() {
     // Given up once for the whole cascade, so that its series, box and group
     // do not ask again.
     unsavedPaste_ = false;
+    // The series' reload and the choice of group 0 may read one table twice;
+    // what they could not read is told once, as at the window's load.
+    const bool tellsAtTheEnd = !loading_;
+    loading_ = true;
     for (size_t k = 1; k < Option1.size(); ++k)
         Option1[k]->setVisible(false);
     LoadRollSeries();
     List4_Click();
     Option2_Click(0);
+    if (tellsAtTheEnd) {
+        loading_ = false;
+        ShowLoadNotices();
+    }
 }
 
 void Form6::Combo2_Click() {

@@ -408,6 +408,27 @@ TEST_F(PriceListWindow, AStoredTableThatCannotBeReadWholeIsShownWithAMessage) {
     delete form;
 }
 
+TEST_F(PriceListWindow, ASeriesOfItsOwnPriceListTellsOnceOfAGroupTableItCouldNotReadWhole) {
+    // Series 1 an increase, series 2 a price list of its own whose group 0
+    // table is cut inside a cell.
+    insertRow(3, QStringLiteral("^010100000000000000~^010210000000000000~"));
+    ASSERT_TRUE(data.app().MainConnection.execute(
+        QStringLiteral("insert into ExtraTIM (KufoID, EtairiasID, SeirasID, TimoSTRING0) values "
+                       "(12, 1, 2, ?)"),
+        {SmallStoredTable.left(70)}));
+    auto form = open(QStringLiteral("3"));
+    ASSERT_TRUE(boxes.shown.empty());
+    form->SSTab1->setCurrentIndex(1);
+    ASSERT_FALSE(form->Option1[1]->isChecked());
+    KeyClick(form->Combo2, Qt::Key_Down);
+    ASSERT_EQ(form->Combo2->currentData().toInt(), 2);
+    ASSERT_TRUE(form->Option1[1]->isChecked());
+    ASSERT_EQ(boxes.shown.size(), 1u) << "the series' group 0 is read for the user once";
+    EXPECT_EQ(boxes.shown[0].text, Translate(QStringLiteral("DenDiavastikePlirosTimokatalogos")));
+    EXPECT_EQ(form->MSFlexGrid2->TextMatrix(1, 1), QStringLiteral("100"));
+    delete form;
+}
+
 TEST_F(PriceListWindow, EnterMovesThroughTheGeneratorBoxesInARing) {
     insertRow(3);
     auto form = open(QStringLiteral("3"));

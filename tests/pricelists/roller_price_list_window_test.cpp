@@ -24,6 +24,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -289,6 +290,33 @@ TEST(RollerPriceListRoad, ATableTheLoadCouldNotReadWholeIsToldOverTheOpenedList)
               Translate(QStringLiteral("DenDiavastikePlirosTimokatalogos")));
     EXPECT_EQ(messages.shown[0].parent, priceList);
     EXPECT_TRUE(messages.shown[0].parentVisible);
+}
+
+TEST_F(RollerPriceList, ACompanyChosenAgainTellsOnceOfAGroupTableItCouldNotReadWhole) {
+    ASSERT_TRUE(data.app().SupplierConnection.execute(
+        QStringLiteral("insert into ETAIRIES_ROLLA (ID, Onoma, Enable, OmadesColor, Seira1) "
+                       "values (2, 'Second Shutters', -1, '', '1Compact 37@@@@@@@@@@@@@@@@@@@')")));
+    // The table of group 0 of the first company's first box and slat, cut
+    // inside a cell.
+    ASSERT_TRUE(data.app().MainConnection.execute(
+        QStringLiteral("insert into ExtraROLtim (KoutiID, FyllaID, TyposR, TimoSTRING0) values "
+                       "(1, 15, 4, '00000000000001000,00^0001000,000000123,45^00001')")));
+    Form6* w = openFromCatalogue();
+    ASSERT_NE(w, nullptr);
+    const QString notice = Translate(QStringLiteral("DenDiavastikePlirosTimokatalogos"));
+    const auto told = [&] {
+        return std::count_if(boxes.shown.begin(), boxes.shown.end(),
+                             [&](const auto& shown) { return shown.text == notice; });
+    };
+    ASSERT_EQ(told(), 1);
+    KeyClick(w->Combo1, Qt::Key_Down);
+    ASSERT_EQ(w->Combo1->currentText(), QStringLiteral("Second Shutters"));
+    ASSERT_EQ(told(), 1);
+    KeyClick(w->Combo1, Qt::Key_Up);
+    ASSERT_EQ(w->Combo3->currentData().toInt(), 1);
+    EXPECT_EQ(w->CurrentColourGroup, 0);
+    EXPECT_EQ(told(), 2) << "the company's group 0 is read for the user once";
+    EXPECT_EQ(cell(*w, 1, 1), QStringLiteral("123,45"));
 }
 
 TEST_F(RollerPriceList, TheRollerDesignerOpensItAndGetsItsWindowBackByReturnOrCloseBox) {
