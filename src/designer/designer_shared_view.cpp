@@ -134,11 +134,11 @@ UnreadSizeLimits KeptSizeLimits(const SharedConstructionBoxes& boxes) {
     return kept;
 }
 
-QString SaveFailureMessageKey(const SaveFailure& failure, CatalogueMailbox& mailbox) {
+SaveFailureNotice NoticeOfFailedSave(const SaveFailure& failure, CatalogueMailbox& mailbox) {
     if (failure.kind != SaveFailureKind::RowGone)
-        return QStringLiteral("DenApothikeftikeKataskevi");
+        return {QStringLiteral("DenApothikeftikeKataskevi"), failure.message};
     letGoOfGoneConstruction(mailbox);
-    return QStringLiteral("KataskeviDiagrafike");
+    return {QStringLiteral("KataskeviDiagrafike"), QString()};
 }
 
 std::optional<ConstructionRow> ReadOpenedConstruction(QWidget* window, int id,

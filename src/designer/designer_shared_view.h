@@ -71,9 +71,14 @@ CanvasRedraw ShowSharedConstruction(QWidget* window, const SharedConstructionBox
 // their boxes' keeping and the user has not touched since.
 UnreadSizeLimits KeptSizeLimits(const SharedConstructionBoxes& boxes);
 
-// The message key of a save that failed; for a construction deleted
-// meanwhile, the catalogue is also told to let it go.
-QString SaveFailureMessageKey(const SaveFailure& failure, CatalogueMailbox& mailbox);
+// What a designer tells of a save that failed: the message key and its
+// detail. A construction deleted meanwhile needs no detail, and the
+// catalogue is told to let it go.
+struct SaveFailureNotice {
+    QString key;
+    QString detail;
+};
+SaveFailureNotice NoticeOfFailedSave(const SaveFailure& failure, CatalogueMailbox& mailbox);
 
 // Reads the row a designer opened. A failed read (the database busy because
 // another workstation holds it, the row gone) is told to the user, who may

@@ -332,7 +332,7 @@ void Form1::Command10_Click() {
 
     const auto notSaved = [this, &wait](const QString& key, const QString& detail) {
         wait.reset();
-        ShowMessage(this, {Translate(key) + QStringLiteral("\n") + detail,
+        ShowMessage(this, {detail.isEmpty() ? Translate(key) : Translate(key) + u'\n' + detail,
                            Translate(QStringLiteral("Prosoxi")), MessageIcon::Exclamation,
                            MessageButtons::Ok, std::nullopt});
     };
@@ -358,7 +358,8 @@ void Form1::Command10_Click() {
                                                   adding ? std::nullopt : OpenedConstructionId,
                                                   *row, picture, App().DataPath);
     if (const auto* failure = std::get_if<SaveFailure>(&stored)) {
-        notSaved(SaveFailureMessageKey(*failure, mailbox_), failure->message);
+        const SaveFailureNotice notice = NoticeOfFailedSave(*failure, mailbox_);
+        notSaved(notice.key, notice.detail);
         return;
     }
     const int id = std::get<int>(stored);

@@ -226,7 +226,7 @@ void Form8::Command10_Click() {
     wait.emplace();
     const auto notSaved = [this, &wait](const QString& key, const QString& detail) {
         wait.reset();
-        ShowWarning(this, Translate(key) + u'\n' + detail);
+        ShowWarning(this, detail.isEmpty() ? Translate(key) : Translate(key) + u'\n' + detail);
     };
 
     const SpecialDesignerInput input = specialInput();
@@ -244,7 +244,8 @@ void Form8::Command10_Click() {
         App().MainConnection, adding ? std::nullopt : OpenedConstructionId, *row, ownPictureSave(),
         App().DataPath, constructionBitmap(adding));
     if (const auto* failure = std::get_if<SaveFailure>(&stored)) {
-        notSaved(SaveFailureMessageKey(*failure, mailbox_), failure->message);
+        const SaveFailureNotice notice = NoticeOfFailedSave(*failure, mailbox_);
+        notSaved(notice.key, notice.detail);
         return;
     }
     const StoredSpecialConstruction saved = std::get<StoredSpecialConstruction>(stored);

@@ -560,7 +560,9 @@ TEST_F(StandardDesignerWindow, ARowDeletedMeanwhileIsReportedAndNeverAddedAgain)
     form->Command10_Click();
     settle();
     ASSERT_FALSE(form.isNull());
-    EXPECT_EQ(boxes.shown.size(), 1u);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    // Said in the interface's own words, with no technical detail after them.
+    EXPECT_EQ(boxes.shown[0].text, Translate(QStringLiteral("KataskeviDiagrafike")));
     EXPECT_EQ(rowCount(), 0);
     EXPECT_TRUE(pictures().isEmpty());
     // The catalogue no longer shows it once the window closes.

@@ -14,6 +14,7 @@
 #include "fake_message_boxes.h"
 #include "other_workstation.h"
 #include "shell/app_state.h"
+#include "shell/translation.h"
 #include "special/cutting_list.h"
 #include "special/special_designer_window.h"
 #include "stored_construction.h"
@@ -796,4 +797,31 @@ TEST_F(KeptConstruction, SeriesFiguresTheUserOnlyLooksAtKeepTheirEntries) {
     click(standard()->Command10);
     ASSERT_EQ(standard(), nullptr);
     expectStored(entry(profit, 1, 3, "007,50"));
+}
+
+// Another workstation deletes the opened construction: the save says so in
+// the interface's own words, adds nothing, and the catalogue lets its cell go.
+TEST_F(KeptConstruction, ASaveOfAConstructionDeletedMeanwhileSaysSoAndLeavesTheCatalogue) {
+    const int kept = insertSpecial();
+    const int gone = insertSpecial();
+    open(gone);
+    ASSERT_NE(special(), nullptr);
+    ASSERT_TRUE(data.app().MainConnection.execute(QStringLiteral("delete from Kufomata where ID=?"),
+                                                  {gone}));
+    boxes.shown.clear();
+    click(special()->Command10);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, Translate(QStringLiteral("KataskeviDiagrafike")));
+    EXPECT_EQ(lastId(), kept);
+    special()->close();
+    settle();
+    ASSERT_EQ(special(), nullptr);
+    QList<int> shown;
+    QTableWidget* grid = catalogue()->MSFlexGrid1;
+    for (int r = 0; r < grid->rowCount(); ++r)
+        for (int c = 0; c < grid->columnCount(); ++c)
+            if (QTableWidgetItem* item = grid->item(r, c);
+                item && item->data(CatalogueCellDelegate::IdRole).isValid())
+                shown << item->data(CatalogueCellDelegate::IdRole).toInt();
+    EXPECT_EQ(shown, QList<int>{kept});
 }
