@@ -1,23 +1,10 @@
 #include "designer/picture_writes.h"
 
+#include "drawing/image_canvas.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-
-#include <functional>
-
-namespace {
-Status saveWhole(const QString& path, const std::function<bool(QIODevice&)>& fill) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !fill(file)) {
-        file.cancelWriting();
-        return Error{path + u'\n' + file.errorString()};
-    }
-    if (!file.commit())
-        return Error{path + u'\n' + file.errorString()};
-    return {};
-}
-} // namespace
 
 PictureWrites::~PictureWrites() {
     if (!committed_)
@@ -32,9 +19,7 @@ Status PictureWrites::write(const QImage& picture, const QString& path) {
             return Error{path + u'\n' + file.errorString()};
         former.bytes = file.readAll();
     }
-    if (Status written =
-            saveWhole(path, [&picture](QIODevice& file) { return picture.save(&file, "BMP"); });
-        !written)
+    if (Status written = SaveBitmapFile(picture, path); !written)
         return written;
     written_.push_back(std::move(former));
     return {};
@@ -53,10 +38,10 @@ void PictureWrites::undo() {
     // Last written first, so that a file written twice ends as it began.
     for (auto former = written_.rbegin(); former != written_.rend(); ++former) {
         if (former->bytes) {
-            const QByteArray& bytes = *former->bytes;
-            (void)saveWhole(former->path, [&bytes](QIODevice& file) {
-                return file.write(bytes) == bytes.size();
-            });
+            QSaveFile file(former->path);
+            if (file.open(QIODevice::WriteOnly) &&
+                file.write(*former->bytes) == former->bytes->size())
+                (void)file.commit();
         } else {
             QFile::remove(former->path);
         }

@@ -170,14 +170,16 @@ const QImage& ImageCanvas::Image() const {
 }
 
 Status ImageCanvas::SaveBitmap(const QString& path) const {
+    return SaveBitmapFile(Image(), path);
+}
+
+Status SaveBitmapFile(const QImage& picture, const QString& path) {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return Error{QStringLiteral("Cannot write %1.").arg(path)};
-    if (!Image().save(&file, "BMP")) {
+    if (!file.open(QIODevice::WriteOnly) || !picture.save(&file, "BMP")) {
         file.cancelWriting();
-        return Error{QStringLiteral("Cannot write %1.").arg(path)};
+        return Error{path + u'\n' + file.errorString()};
     }
     if (!file.commit())
-        return Error{QStringLiteral("Cannot write %1.").arg(path)};
+        return Error{path + u'\n' + file.errorString()};
     return {};
 }

@@ -49,5 +49,8 @@ private:
     mutable std::unique_ptr<QPainter> painter_;
 };
 
+// Writes a picture as a bitmap file, whole or not at all.
+Status SaveBitmapFile(const QImage& picture, const QString& path);
+
 // The pixel of a twip coordinate, halves to the even pixel.
 int PixelCoordinate(double twips);

@@ -55,7 +55,6 @@ constexpr double SmallPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1
 // lies clearly away from a half: its digits are then those that rounding the
 // decimal text gives, found without writing the text. Price tables format
 // hundreds of thousands of cells at once, and nearly all take this way.
-
 std::optional<unsigned long long> clearlyRounded(double magnitude, int decimals) {
     if (decimals < 0 || decimals > 9)
         return std::nullopt;
