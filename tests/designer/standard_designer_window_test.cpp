@@ -487,7 +487,7 @@ TEST_F(StandardDesignerWindow, APictureThatCannotBeWrittenStoresNothingAndTheNex
 
     auto form = open(1);
     form->Text1->setText(QStringLiteral("Window"));
-    form->Command10_Click();
+    MouseClick(form->Command10, form->Command10->rect().center());
     settle();
     ASSERT_FALSE(form.isNull());
     ASSERT_EQ(boxes.shown.size(), 1u);
@@ -500,7 +500,7 @@ TEST_F(StandardDesignerWindow, APictureThatCannotBeWrittenStoresNothingAndTheNex
     ASSERT_TRUE(QFile::remove(folder));
     ASSERT_TRUE(QDir().rename(folder + QStringLiteral(".aside"), folder));
     form->Text2->setText(QStringLiteral("second"));
-    form->Command10_Click();
+    MouseClick(form->Command10, form->Command10->rect().center());
     settle();
     EXPECT_TRUE(form.isNull());
     EXPECT_EQ(boxes.shown.size(), 1u);
@@ -557,7 +557,7 @@ TEST_F(StandardDesignerWindow, ARowDeletedMeanwhileIsReportedAndNeverAddedAgain)
     auto form = open(2);
     ASSERT_TRUE(data.app().MainConnection.execute(QStringLiteral("delete from Kufomata where ID=?"),
                                                   {added}));
-    form->Command10_Click();
+    MouseClick(form->Command10, form->Command10->rect().center());
     settle();
     ASSERT_FALSE(form.isNull());
     ASSERT_EQ(boxes.shown.size(), 1u);
