@@ -180,16 +180,9 @@ TEST(CatalogueCommandsInMainWindow, AConstructionFoundDeletedLeavesTheCatalogueA
     window.show();
     QApplication::processEvents();
     Form3* catalogue = window.Catalogue;
-    const auto settle = [] {
-        for (int i = 0; i < 3; ++i) {
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            QApplication::processEvents();
-        }
-    };
-    const auto click = [&settle](QWidget* button) {
-        MouseMove(button, button->rect().center());
-        MouseClick(button, button->rect().center());
-        settle();
+    const auto click = [](QWidget* button) {
+        MoveAndClick(button);
+        Settle();
     };
     const auto shownIds = [catalogue] {
         QList<int> ids;
