@@ -418,7 +418,8 @@ TEST_F(PriceListWindow, ASeriesOfItsOwnPriceListTellsOnceOfAGroupTableItCouldNot
         {SmallStoredTable.left(70)}));
     auto form = open(QStringLiteral("3"));
     ASSERT_TRUE(boxes.shown.empty());
-    form->SSTab1->setCurrentIndex(1);
+    ShowTab(form->SSTab1, 1);
+    ASSERT_EQ(form->SSTab1->currentIndex(), 1);
     ASSERT_FALSE(form->Option1[1]->isChecked());
     KeyClick(form->Combo2, Qt::Key_Down);
     ASSERT_EQ(form->Combo2->currentData().toInt(), 2);

@@ -274,7 +274,9 @@ TEST_F(RollerPriceList, APriceAboveNinetyNineThousandWithCentsIsCopiedAndPastedB
     // Pasted into group 5 at the decimals that show the cents and saved.
     MouseClick(w->Option2[4], QPoint(6, w->Option2[4]->height() / 2));
     ASSERT_EQ(w->CurrentColourGroup, 4);
-    w->Combo5->setCurrentIndex(2);
+    KeyClick(w->Combo5, Qt::Key_Down);
+    KeyClick(w->Combo5, Qt::Key_Down);
+    ASSERT_EQ(w->Combo5->currentText(), QStringLiteral("2"));
     boxes.answer(MessageAnswer::Yes);
     MouseClick(w->Command7, w->Command7->rect().center());
     EXPECT_EQ(boxes.shown.size(), 1u) << "nothing is rounded";
