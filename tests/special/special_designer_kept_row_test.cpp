@@ -752,7 +752,9 @@ TEST_F(KeptConstruction, SeriesFiguresTheUserOnlyLooksAtKeepTheirEntries) {
     ASSERT_NE(standard(), nullptr);
     QTableWidget* grid = standard()->MSFlexGrid5;
     for (int company = 0; company < standard()->Combo7->count(); ++company) {
-        standard()->Combo7->setCurrentIndex(company);
+        if (company > 0)
+            KeyClick(standard()->Combo7, Qt::Key_Down);
+        ASSERT_EQ(standard()->Combo7->currentIndex(), company);
         for (int row = 0; row < grid->rowCount(); ++row)
             for (int column = 1; column <= 2; ++column)
                 MouseClick(grid->viewport(),
@@ -773,13 +775,18 @@ TEST_F(KeptConstruction, SeriesFiguresTheUserOnlyLooksAtKeepTheirEntries) {
 
     open(id, 1);
     ASSERT_NE(standard(), nullptr);
-    standard()->Combo7->setCurrentIndex(0);
+    ASSERT_EQ(standard()->Combo7->currentIndex(), 0);
     grid = standard()->MSFlexGrid5;
     MouseClick(grid->viewport(), grid->visualItemRect(grid->item(2, 1)).center());
     KeyClicks(standard()->Text8[0], QStringLiteral("7,5"));
+    // And one in the second company's block, beside the entries it keeps.
+    KeyClick(standard()->Combo7, Qt::Key_Down);
+    ASSERT_EQ(standard()->Combo7->currentIndex(), 1);
+    MouseClick(grid->viewport(), grid->visualItemRect(grid->item(1, 1)).center());
+    KeyClicks(standard()->Text8[0], QStringLiteral("3,25"));
     click(standard()->Command10);
     ASSERT_EQ(standard(), nullptr);
-    expectStored(entry(profit, 1, 3, "007,50"));
+    expectStored(entry(entry(profit, 1, 3, "007,50"), 2, 2, "003,25"));
 }
 
 // Another workstation deletes the opened construction: the save says so in
