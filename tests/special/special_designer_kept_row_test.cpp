@@ -167,6 +167,14 @@ protected:
     QString ownFile(int id) const {
         return pictureFolder() + QStringLiteral("/own_%1.bmp").arg(id, 6, 10, QChar(u'0'));
     }
+    // A file of the picture folder that holds no picture, as a damaged one.
+    QString damagedPicture(const QString& name) const {
+        const QString path = pictureFolder() + u'/' + name;
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("not a picture");
+        return path;
+    }
     QColor shownAt(int x, int y) { return special()->Picture5->Canvas().Image().pixelColor(x, y); }
 
     // The own picture chosen, then the clipboard's picture pasted.
@@ -296,11 +304,7 @@ TEST_F(KeptConstruction, TheLoadTellsItsNoticesOverTheFilledWindow) {
 }
 
 TEST_F(KeptConstruction, AnUnreadableOwnPictureShowsTheStoredBitmapWhichASaveLeavesAsItIs) {
-    const QString junk = pictureFolder() + QStringLiteral("/door.jpg");
-    QFile file(junk);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("not a picture");
-    file.close();
+    const QString junk = damagedPicture(QStringLiteral("door.jpg"));
     const int id = insertSpecial(QString(), junk);
     ASSERT_TRUE(FilledImage({150, 150}, Qt::darkCyan).save(bitmap(id), "BMP"));
     const QByteArray stored = FileBytes(bitmap(id));
@@ -325,11 +329,7 @@ TEST_F(KeptConstruction, AnUnreadableOwnPictureShowsTheStoredBitmapWhichASaveLea
 // An own picture missing or unreadable: the notice says the last saved
 // picture is shown only where there is one to show.
 TEST_F(KeptConstruction, TheNoticeOfALostOwnPictureSaysABitmapShowsOnlyWhenOneDoes) {
-    const QString damaged = pictureFolder() + QStringLiteral("/door.jpg");
-    QFile file(damaged);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("not a picture");
-    file.close();
+    const QString damaged = damagedPicture(QStringLiteral("door.jpg"));
     const struct {
         QString path;
         bool withBitmap;
@@ -423,11 +423,8 @@ TEST_F(KeptConstruction, OnlyAClonesFirstSaveCopiesItsOriginalsReadableOwnFile) 
     ASSERT_TRUE(FilledImage({60, 60}, Qt::darkGreen).save(ownFile(original), "BMP"));
     const int oldClone = insertSpecial(QString(), ownFile(original));
     for (const bool readable : {true, false}) {
-        if (!readable) {
-            QFile damaged(ownFile(original));
-            ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            damaged.write("damaged");
-        }
+        if (!readable)
+            damagedPicture(QFileInfo(ownFile(original)).fileName());
         open(oldClone);
         ASSERT_NE(special(), nullptr);
         type(special()->Text2, readable ? QStringLiteral("GG-1") : QStringLiteral("GG-2"));
