@@ -30,13 +30,6 @@
 namespace {
 constexpr int RollerId = 5;
 
-void settle() {
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QApplication::processEvents();
-    }
-}
-
 // The subwindow's own "Close", as its window menu offers it.
 QAction* closeActionOf(QMdiSubWindow* frame) {
     for (QAction* action : frame->systemMenu()->actions())
@@ -88,7 +81,7 @@ struct MinimizedUnsavedPaste : ::testing::Test {
         frame = qobject_cast<QMdiSubWindow*>(priceList->parentWidget());
         ASSERT_NE(frame, nullptr);
         frame->showMinimized();
-        settle();
+        Settle();
         ASSERT_TRUE(frame->isMinimized());
         ASSERT_FALSE(priceList->isVisible()) << "a minimized subwindow hides what it holds";
     }
@@ -109,7 +102,7 @@ TEST_F(MinimizedUnsavedPaste, StaysOpenAndHoldsItsDesignerWhenItsCloseIsRefused)
         const size_t asked = boxes.shown.size();
         boxes.answer(MessageAnswer::No);
         way.close(frame, priceList);
-        settle();
+        Settle();
         ASSERT_EQ(boxes.shown.size(), asked + 1) << way.name << ": asked once, not again";
         EXPECT_EQ(boxes.shown.back().text, question) << way.name;
         ASSERT_FALSE(priceList.isNull()) << way.name;
@@ -126,7 +119,7 @@ TEST_F(MinimizedUnsavedPaste, StaysOpenAndHoldsItsDesignerWhenItsCloseIsRefused)
     const size_t asked = boxes.shown.size();
     boxes.answer(MessageAnswer::Yes);
     frame->close();
-    settle();
+    Settle();
     EXPECT_EQ(boxes.shown.size(), asked + 1);
     EXPECT_TRUE(priceList.isNull());
     EXPECT_EQ(window.MdiArea->subWindowList().size(), 2);
@@ -136,7 +129,7 @@ TEST_F(MinimizedUnsavedPaste, StaysOpenAndHoldsItsDesignerWhenItsCloseIsRefused)
     EXPECT_FALSE(catalogue->isEnabled());
 
     PressButton(designer->Command3);
-    settle();
+    Settle();
     EXPECT_TRUE(designer.isNull());
     EXPECT_EQ(window.MdiArea->subWindowList().size(), 1);
     EXPECT_TRUE(catalogue->isEnabled());
@@ -152,7 +145,7 @@ TEST_F(MinimizedUnsavedPaste, ClosingTheMainWindowAsksAndANoKeepsItOpen) {
     const size_t asked = boxes.shown.size();
     boxes.answer(MessageAnswer::No);
     EXPECT_FALSE(window.close());
-    settle();
+    Settle();
     ASSERT_EQ(boxes.shown.size(), asked + 1);
     EXPECT_EQ(boxes.shown.back().text, question);
     EXPECT_TRUE(window.isVisible());
@@ -165,7 +158,7 @@ TEST_F(MinimizedUnsavedPaste, ClosingTheMainWindowAsksAndANoKeepsItOpen) {
 
     boxes.answer(MessageAnswer::Yes);
     EXPECT_TRUE(window.close());
-    settle();
+    Settle();
     EXPECT_EQ(boxes.shown.size(), asked + 2);
     EXPECT_FALSE(window.isVisible());
     EXPECT_TRUE(priceList.isNull());

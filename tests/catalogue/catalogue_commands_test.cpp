@@ -1,5 +1,4 @@
 #include "app/main_window.h"
-#include "catalogue/catalogue_cell_delegate.h"
 #include "catalogue/catalogue_window.h"
 #include "controls/xp_button.h"
 #include "designer/standard_designer_window.h"
@@ -8,6 +7,7 @@
 #include "shell/window_helpers.h"
 #include "special/special_designer_window.h"
 
+#include "support/catalogue_cells.h"
 #include "support/fake_message_boxes.h"
 #include "support/synthetic_input.h"
 #include "support/temp_data_folder.h"
@@ -180,26 +180,9 @@ TEST(CatalogueCommandsInMainWindow, AConstructionFoundDeletedLeavesTheCatalogueA
     window.show();
     QApplication::processEvents();
     Form3* catalogue = window.Catalogue;
-    const auto settle = [] {
-        for (int i = 0; i < 3; ++i) {
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            QApplication::processEvents();
-        }
-    };
-    const auto click = [&settle](QWidget* button) {
-        MouseMove(button, button->rect().center());
-        MouseClick(button, button->rect().center());
-        settle();
-    };
-    const auto shownIds = [catalogue] {
-        QList<int> ids;
-        QTableWidget* grid = catalogue->MSFlexGrid1;
-        for (int r = 0; r < grid->rowCount(); ++r)
-            for (int c = 0; c < grid->columnCount(); ++c)
-                if (QTableWidgetItem* item = grid->item(r, c);
-                    item && item->data(CatalogueCellDelegate::IdRole).isValid())
-                    ids << item->data(CatalogueCellDelegate::IdRole).toInt();
-        return ids;
+    const auto click = [](QWidget* button) {
+        MoveAndClick(button);
+        Settle();
     };
     const struct {
         const char* name;
@@ -219,7 +202,7 @@ TEST(CatalogueCommandsInMainWindow, AConstructionFoundDeletedLeavesTheCatalogueA
         } else {
             click(catalogue->Option1[static_cast<size_t>(c.category)]);
         }
-        ASSERT_EQ(shownIds(), (QList<int>{c.kept, c.gone})) << c.name;
+        ASSERT_EQ(ShownConstructionIds(*catalogue), (QList<int>{c.kept, c.gone})) << c.name;
         QTableWidget* grid = catalogue->MSFlexGrid1;
         MouseClick(grid->viewport(), grid->visualItemRect(grid->item(0, 1)).center());
         ASSERT_EQ(catalogue->SelectedConstructionId, c.gone) << c.name;
@@ -233,6 +216,6 @@ TEST(CatalogueCommandsInMainWindow, AConstructionFoundDeletedLeavesTheCatalogueA
         EXPECT_EQ(window.MdiArea->findChild<Form1*>(), nullptr) << c.name;
         EXPECT_EQ(window.MdiArea->findChild<Form8*>(), nullptr) << c.name;
         EXPECT_TRUE(catalogue->isEnabled()) << c.name;
-        EXPECT_EQ(shownIds(), QList<int>{c.kept}) << c.name;
+        EXPECT_EQ(ShownConstructionIds(*catalogue), QList<int>{c.kept}) << c.name;
     }
 }

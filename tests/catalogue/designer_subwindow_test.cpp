@@ -22,13 +22,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-void settle() {
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QApplication::processEvents();
-    }
-}
-
 QMdiSubWindow* holderOf(QWidget* designer) {
     return qobject_cast<QMdiSubWindow*>(designer->parentWidget());
 }
@@ -39,22 +32,16 @@ struct CloseWay {
     std::function<void(QWidget* designer)> close;
 };
 
-void clickButton(XPButton* button) {
-    const QPoint middle = button->rect().center();
-    MouseMove(button, middle);
-    MouseClick(button, middle);
-}
-
 const CloseWay closeWays[] = {
     {"standard designer saved", 1,
      [](QWidget* w) {
          auto* designer = static_cast<Form1*>(w);
          designer->Text1->setFocus();
          KeyClicks(designer->Text1, QStringLiteral("door"));
-         clickButton(designer->Command10);
+         MoveAndClick(designer->Command10);
      }},
     {"standard designer cancelled", 1,
-     [](QWidget* w) { clickButton(static_cast<Form1*>(w)->Command3); }},
+     [](QWidget* w) { MoveAndClick(static_cast<Form1*>(w)->Command3); }},
     {"standard designer closed by its close box", 1, [](QWidget* w) { holderOf(w)->close(); }},
     {"special designer closed by its close box", 52, [](QWidget* w) { holderOf(w)->close(); }},
     {"special designer closed by itself", 52, [](QWidget* w) { w->close(); }},
@@ -82,7 +69,7 @@ TEST(DesignerSubwindow, GoesHoweverTheDesignerCloses) {
         ASSERT_EQ(window.MdiArea->subWindowList().size(), 2) << way.name;
 
         way.close(designer);
-        settle();
+        Settle();
         EXPECT_EQ(window.MdiArea->subWindowList().size(), 1) << way.name;
         EXPECT_EQ(window.MdiArea->subWindowList().value(0)->widget(), catalogue) << way.name;
         EXPECT_TRUE(catalogue->isEnabled()) << way.name;
@@ -110,7 +97,7 @@ TEST(DesignerSubwindow, StaysWhileTheWindowItHoldsStaysOpen) {
     ASSERT_NE(frame, held);
     frame->show();
     held->close();
-    settle();
+    Settle();
     EXPECT_TRUE(frame->isVisible());
     EXPECT_EQ(window.MdiArea->subWindowList().size(), 2);
 }

@@ -31,6 +31,11 @@ void setStored(TempDataFolder& data, int id, const QString& text) {
     ASSERT_TRUE(SetParameter(data.app().ParameterConnection, id, Text250Parameter, text).ok());
 }
 
+// A click in the middle of a button, where the user finds it.
+void clickWhereItStands(QWidget* button) {
+    MouseClick(button, button->rect().center());
+}
+
 TEST(SpecialCategoryTexts, NamesKeepTheirFifteenCharactersAndIconsTheirTwoDigits) {
     std::array<QString, SpecialCategoryCount> names;
     for (int k = 0; k < SpecialCategoryCount; ++k)
@@ -150,8 +155,9 @@ TEST_F(SpecialCategoriesWindow, NamesStayAsTheyWereWhenTheIconsCannotBeStored) {
 TEST_F(SpecialCategoriesWindow, ANameRefusesThePadCharacter) {
     Form3 catalogue;
     catalogue.show();
-    catalogue.Option1_Click(6);
-    catalogue.Option2[15]->click();
+    clickWhereItStands(catalogue.Option1[6]);
+    clickWhereItStands(catalogue.Option2[15]);
+    ASSERT_TRUE(catalogue.Text1[4]->isVisible());
     catalogue.Text1[4]->selectAll();
     KeyClicks(catalogue.Text1[4], QStringLiteral("Bay@ doors"));
     EXPECT_EQ(catalogue.Text1[4]->text(), QStringLiteral("Bay doors"));
@@ -165,7 +171,9 @@ TEST_F(SpecialCategoriesWindow, ANameRefusesThePadCharacter) {
 // The bar's two commands stand in one column: the options above the return.
 TEST_F(SpecialCategoriesWindow, TheReturnStandsInLineUnderTheOptions) {
     Form3 catalogue;
-    catalogue.Option1_Click(6);
+    catalogue.show();
+    clickWhereItStands(catalogue.Option1[6]);
+    ASSERT_TRUE(catalogue.Option2[15]->isVisible());
     const QRect options = catalogue.Option2[15]->geometry();
     const QRect back = catalogue.Option2[0]->geometry();
     EXPECT_EQ(back.left(), options.left());

@@ -2,9 +2,9 @@
 #include "designer/standard_designer_storage.h"
 
 #include "designer/series_matrix.h"
+#include "picture_files.h"
 #include "temp_data_folder.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
@@ -104,24 +104,18 @@ TEST(StandardDesignerStorage, PicturesOfASaveThatDoesNotCommitArePutBack) {
     QTemporaryDir dir;
     const QString former = dir.filePath(QStringLiteral("000042.BMP"));
     const QString added = dir.filePath(QStringLiteral("own_000042.bmp"));
-    QImage before(8, 8, QImage::Format_RGB32);
-    before.fill(Qt::darkYellow);
-    ASSERT_TRUE(before.save(former, "BMP"));
-    QFile file(former);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray bytes = file.readAll();
-    file.close();
+    ASSERT_TRUE(FilledImage({8, 8}, Qt::darkYellow).save(former, "BMP"));
+    const QByteArray bytes = FileBytes(former);
+    ASSERT_FALSE(bytes.isEmpty());
 
-    QImage after(16, 16, QImage::Format_RGB32);
-    after.fill(Qt::darkBlue);
+    const QImage after = FilledImage({16, 16}, Qt::darkBlue);
     {
         PictureWrites pictures;
         ASSERT_TRUE(pictures.write(after, added));
         ASSERT_TRUE(pictures.write(after, former));
         ASSERT_EQ(QImage(former).size(), QSize(16, 16));
     }
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), bytes);
+    EXPECT_EQ(FileBytes(former), bytes);
     EXPECT_FALSE(QFileInfo::exists(added));
 }
 

@@ -9,6 +9,7 @@
 #include "fake_catalogue_mailbox.h"
 #include "fake_message_boxes.h"
 #include "other_workstation.h"
+#include "picture_files.h"
 #include "shell/translation.h"
 #include "shell/window_helpers.h"
 #include "stored_construction.h"
@@ -436,13 +437,9 @@ TEST_F(StandardDesignerWindow, APictureOnlyCategoryKeepsFAndItsBitmap) {
     auto added = InsertConstructionRow(data.app().MainConnection, stored);
     ASSERT_TRUE(added);
     const QString path = ConstructionPicturePath(data.dataPath(), *added);
-    QImage picture(20, 20, QImage::Format_RGB32);
-    picture.fill(Qt::blue);
-    ASSERT_TRUE(picture.save(path, "BMP"));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray before = file.readAll();
-    file.close();
+    ASSERT_TRUE(FilledImage({20, 20}, Qt::blue).save(path, "BMP"));
+    const QByteArray before = FileBytes(path);
+    ASSERT_FALSE(before.isEmpty());
 
     mailbox.selectedId = *added;
     auto form = open(2, QStringLiteral("12"));
@@ -455,8 +452,7 @@ TEST_F(StandardDesignerWindow, APictureOnlyCategoryKeepsFAndItsBitmap) {
     auto row = LoadConstructionRow(data.app().MainConnection, *added);
     EXPECT_EQ(row->Korbel, QStringLiteral("F"));
     EXPECT_EQ(row->fores, QString(60, u'0'));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), before);
+    EXPECT_EQ(FileBytes(path), before);
 }
 
 TEST_F(StandardDesignerWindow, AFailedSaveKeepsTheWindowOpenAndWritesNoPicture) {
@@ -487,7 +483,7 @@ TEST_F(StandardDesignerWindow, APictureThatCannotBeWrittenStoresNothingAndTheNex
 
     auto form = open(1);
     form->Text1->setText(QStringLiteral("Window"));
-    form->Command10_Click();
+    MouseClick(form->Command10, form->Command10->rect().center());
     settle();
     ASSERT_FALSE(form.isNull());
     ASSERT_EQ(boxes.shown.size(), 1u);
@@ -500,7 +496,7 @@ TEST_F(StandardDesignerWindow, APictureThatCannotBeWrittenStoresNothingAndTheNex
     ASSERT_TRUE(QFile::remove(folder));
     ASSERT_TRUE(QDir().rename(folder + QStringLiteral(".aside"), folder));
     form->Text2->setText(QStringLiteral("second"));
-    form->Command10_Click();
+    MouseClick(form->Command10, form->Command10->rect().center());
     settle();
     EXPECT_TRUE(form.isNull());
     EXPECT_EQ(boxes.shown.size(), 1u);
@@ -517,13 +513,10 @@ TEST_F(StandardDesignerWindow, AFailedCommitLeavesTheRowAndItsPictureAsTheyWere)
     stored.Perigrafi = QStringLiteral("Window");
     stored.Kodekf = QStringLiteral("first");
     const int id = storeSelected(stored);
-    QImage before(20, 20, QImage::Format_RGB32);
-    before.fill(Qt::darkYellow);
-    ASSERT_TRUE(before.save(ConstructionPicturePath(data.dataPath(), id), "BMP"));
-    QFile file(ConstructionPicturePath(data.dataPath(), id));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray bytes = file.readAll();
-    file.close();
+    const QString picture = ConstructionPicturePath(data.dataPath(), id);
+    ASSERT_TRUE(FilledImage({20, 20}, Qt::darkYellow).save(picture, "BMP"));
+    const QByteArray bytes = FileBytes(picture);
+    ASSERT_FALSE(bytes.isEmpty());
 
     auto form = open(2);
     form->Text2->setText(QStringLiteral("second"));
@@ -537,17 +530,15 @@ TEST_F(StandardDesignerWindow, AFailedCommitLeavesTheRowAndItsPictureAsTheyWere)
     EXPECT_TRUE(
         boxes.shown[0].text.startsWith(Translate(QStringLiteral("DenApothikeftikeKataskevi"))));
     EXPECT_EQ(LoadConstructionRow(data.app().MainConnection, id)->Kodekf, QStringLiteral("first"));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), bytes);
-    file.close();
+    EXPECT_EQ(FileBytes(picture), bytes);
     EXPECT_TRUE(mailbox.reloads.empty());
 
     MouseClick(form->Command10, form->Command10->rect().center());
     settle();
     EXPECT_TRUE(form.isNull());
     EXPECT_EQ(LoadConstructionRow(data.app().MainConnection, id)->Kodekf, QStringLiteral("second"));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_NE(file.readAll(), bytes);
+    EXPECT_FALSE(FileBytes(picture).isEmpty());
+    EXPECT_NE(FileBytes(picture), bytes);
 }
 
 TEST_F(StandardDesignerWindow, ARowDeletedMeanwhileIsReportedAndNeverAddedAgain) {
@@ -557,7 +548,7 @@ TEST_F(StandardDesignerWindow, ARowDeletedMeanwhileIsReportedAndNeverAddedAgain)
     auto form = open(2);
     ASSERT_TRUE(data.app().MainConnection.execute(QStringLiteral("delete from Kufomata where ID=?"),
                                                   {added}));
-    form->Command10_Click();
+    MouseClick(form->Command10, form->Command10->rect().center());
     settle();
     ASSERT_FALSE(form.isNull());
     ASSERT_EQ(boxes.shown.size(), 1u);

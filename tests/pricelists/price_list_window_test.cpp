@@ -418,7 +418,8 @@ TEST_F(PriceListWindow, ASeriesOfItsOwnPriceListTellsOnceOfAGroupTableItCouldNot
         {SmallStoredTable.left(70)}));
     auto form = open(QStringLiteral("3"));
     ASSERT_TRUE(boxes.shown.empty());
-    form->SSTab1->setCurrentIndex(1);
+    ShowTab(form->SSTab1, 1);
+    ASSERT_EQ(form->SSTab1->currentIndex(), 1);
     ASSERT_FALSE(form->Option1[1]->isChecked());
     KeyClick(form->Combo2, Qt::Key_Down);
     ASSERT_EQ(form->Combo2->currentData().toInt(), 2);
@@ -496,10 +497,11 @@ TEST_F(PriceListWindow, ARuleThatCannotBeKeptHoldsItsSeriesOnShow) {
 TEST_F(PriceListWindow, RulesTheUserOnlyLooksAtKeepTheirRecordsToTheCharacter) {
     // Company 1: series 1 on the main table plus 25; series 2 on series 7,
     // which the supplier no longer lists; series 3 with a percentage that is
-    // no number.
+    // no number. Company 2: series 2 on its series 7, not listed either.
     const QString rules = QStringLiteral("^010100000000002500~"
                                          "^010200005000000007~"
-                                         "^0103007x0000250001~");
+                                         "^0103007x0000250001~"
+                                         "^020200005000000007~");
     const QString secondCompanyShown = QStringLiteral("^020100000000000000~");
     enum Step {
         NextSeries,
@@ -534,7 +536,18 @@ TEST_F(PriceListWindow, RulesTheUserOnlyLooksAtKeepTheirRecordsToTheCharacter) {
          {NextSeries, TypeAmount40, NextSeries},
          QStringLiteral("^010100000000002500~"
                         "^010200005000004000~"
-                        "^0103007x0000250001~")},
+                        "^0103007x0000250001~"
+                        "^020200005000000007~")},
+        {"saved on the second company's series with the unlisted base",
+         {NextCompany, NextSeries},
+         rules + secondCompanyShown},
+        {"an amount typed on the second company's series with the unlisted base, saved there",
+         {NextCompany, NextSeries, TypeAmount40},
+         QStringLiteral("^010100000000002500~"
+                        "^010200005000000007~"
+                        "^0103007x0000250001~"
+                        "^020200005000004000~") +
+             secondCompanyShown},
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(data.app().MainConnection.execute(QStringLiteral("delete from Kufomata")));

@@ -35,14 +35,25 @@ void settle() {
     QApplication::processEvents();
 }
 
+// The roller construction the list opens on.
+void insertRoller(TempDataFolder& data) {
+    ASSERT_TRUE(data.app().MainConnection.execute(
+        QStringLiteral("insert into Kufomata (ID, Katigoria, Perigrafi, Korbel) values (?, "
+                       "12, 'Roller', 'F')"),
+        {RollerId}));
+}
+
+// The table of group 0 of the first company's first box and slat, cut
+// inside a cell.
+void insertCutGroupZeroTable(TempDataFolder& data) {
+    ASSERT_TRUE(data.app().MainConnection.execute(
+        QStringLiteral("insert into ExtraROLtim (KoutiID, FyllaID, TyposR, TimoSTRING0) values "
+                       "(1, 15, 4, '00000000000001000,00^0001000,000000123,45^00001')")));
+}
+
 class RollerPriceList : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(data.app().MainConnection.execute(
-            QStringLiteral("insert into Kufomata (ID, Katigoria, Perigrafi, Korbel) values (?, "
-                           "12, 'Roller', 'F')"),
-            {RollerId}));
-    }
+    void SetUp() override { insertRoller(data); }
     QString cell(const Form6& w, int r, int c) { return w.MSFlexGrid2->TextMatrix(r, c); }
 
     // The roller list as a user reaches it: the roller-shutter category, the
@@ -67,6 +78,23 @@ protected:
         MouseClick(w->Option2[2], QPoint(6, w->Option2[2]->height() / 2));
         EXPECT_EQ(w->CurrentColourGroup, 2);
         return w;
+    }
+    // Box 165 mm (the second of series 1) and slat SL-39 (15) of roller
+    // type 4, as a condition on a stored row.
+    static inline const QString Box165Keys =
+        QStringLiteral(" where KoutiID=2 and FyllaID=15 and TyposR=4");
+    // The rates of box 165 mm and slat SL-39 as an earlier save left them:
+    // each colour group's fields, and the combination's one discount and
+    // profit.
+    void storeBox165Rates(const QString& groupFields, double discount, double profit) {
+        ASSERT_TRUE(data.app().MainConnection.execute(
+            QStringLiteral("insert into ExtraROLtim (KoutiID, FyllaID, TyposR, ExtraTxt4) values "
+                           "(2, 15, 4, ?)"),
+            {groupFields}));
+        ASSERT_TRUE(data.app().MainConnection.execute(
+            QStringLiteral("insert into RollaTIM (KoutiID, FyllaID, TyposR, Ekptosi, Kerdos) "
+                           "values (2, 15, 4, ?, ?)"),
+            {discount, profit}));
     }
     QVariant stored(const QString& sql) {
         auto row = data.app().MainConnection.selectFirst(sql);
@@ -246,7 +274,9 @@ TEST_F(RollerPriceList, APriceAboveNinetyNineThousandWithCentsIsCopiedAndPastedB
     // Pasted into group 5 at the decimals that show the cents and saved.
     MouseClick(w->Option2[4], QPoint(6, w->Option2[4]->height() / 2));
     ASSERT_EQ(w->CurrentColourGroup, 4);
-    w->Combo5->setCurrentIndex(2);
+    KeyClick(w->Combo5, Qt::Key_Down);
+    KeyClick(w->Combo5, Qt::Key_Down);
+    ASSERT_EQ(w->Combo5->currentText(), QStringLiteral("2"));
     boxes.answer(MessageAnswer::Yes);
     MouseClick(w->Command7, w->Command7->rect().center());
     EXPECT_EQ(boxes.shown.size(), 1u) << "nothing is rounded";
@@ -272,14 +302,8 @@ TEST_F(RollerPriceList, ANewConstructionOpensReadOnly) {
 TEST(RollerPriceListRoad, ATableTheLoadCouldNotReadWholeIsToldOverTheOpenedList) {
     TempDataFolder data;
     MessagesOverWindows messages;
-    ASSERT_TRUE(data.app().MainConnection.execute(
-        QStringLiteral("insert into Kufomata (ID, Katigoria, Perigrafi, Korbel) values (?, 12, "
-                       "'Roller', 'F')"),
-        {RollerId}));
-    // The table of group 0 of the first box and slat, cut inside a cell.
-    ASSERT_TRUE(data.app().MainConnection.execute(
-        QStringLiteral("insert into ExtraROLtim (KoutiID, FyllaID, TyposR, TimoSTRING0) values "
-                       "(1, 15, 4, '00000000000001000,00^0001000,000000123,45^00001')")));
+    insertRoller(data);
+    insertCutGroupZeroTable(data);
     MDIForm1 window;
     ShowMainWindow(window);
     Form6* priceList = ClickToPriceList<Form6>(window, 12).priceList;
@@ -296,11 +320,7 @@ TEST_F(RollerPriceList, ACompanyChosenAgainTellsOnceOfAGroupTableItCouldNotReadW
     ASSERT_TRUE(data.app().SupplierConnection.execute(
         QStringLiteral("insert into ETAIRIES_ROLLA (ID, Onoma, Enable, OmadesColor, Seira1) "
                        "values (2, 'Second Shutters', -1, '', '1Compact 37@@@@@@@@@@@@@@@@@@@')")));
-    // The table of group 0 of the first company's first box and slat, cut
-    // inside a cell.
-    ASSERT_TRUE(data.app().MainConnection.execute(
-        QStringLiteral("insert into ExtraROLtim (KoutiID, FyllaID, TyposR, TimoSTRING0) values "
-                       "(1, 15, 4, '00000000000001000,00^0001000,000000123,45^00001')")));
+    insertCutGroupZeroTable(data);
     Form6* w = openFromCatalogue();
     ASSERT_NE(w, nullptr);
     const QString notice = Translate(QStringLiteral("DenDiavastikePlirosTimokatalogos"));
@@ -476,12 +496,12 @@ TEST_F(RollerPriceList, ARateWithDecimalsShowsAgainAsTypedAndAnUntouchedSaveKeep
     TypeInto(w->Text1[1], QStringLiteral("12,25"));
     const QString rates = QStringLiteral("000000006000000000000000000000"
                                          "000000012000000000000000000000");
-    const QString whereKeys = QStringLiteral(" where KoutiID=2 and FyllaID=15 and TyposR=4");
     auto expectStored = [&](const char* when) {
-        EXPECT_EQ(stored(QStringLiteral("select ExtraTxt4 from ExtraROLtim") + whereKeys), rates)
+        EXPECT_EQ(stored(QStringLiteral("select ExtraTxt4 from ExtraROLtim") + Box165Keys), rates)
             << when;
-        EXPECT_EQ(stored(QStringLiteral("select Ekptosi from RollaTIM") + whereKeys), 5.5) << when;
-        EXPECT_EQ(stored(QStringLiteral("select Kerdos from RollaTIM") + whereKeys), 12.25) << when;
+        EXPECT_EQ(stored(QStringLiteral("select Ekptosi from RollaTIM") + Box165Keys), 5.5) << when;
+        EXPECT_EQ(stored(QStringLiteral("select Kerdos from RollaTIM") + Box165Keys), 12.25)
+            << when;
     };
     PressButton(w->Command1);
     EXPECT_TRUE(boxes.shown.empty());
@@ -505,14 +525,7 @@ TEST_F(RollerPriceList, AnUntouchedSaveKeepsASinglePrecisionRateFromAnOlderFile)
     const QString rates = QStringLiteral("000000000005000000000000000000"
                                          "000000007020000000000000000000");
     const double singleFiveOne = double(5.1f);
-    ASSERT_TRUE(data.app().MainConnection.execute(
-        QStringLiteral("insert into ExtraROLtim (KoutiID, FyllaID, TyposR, ExtraTxt4) values (2, "
-                       "15, 4, ?)"),
-        {rates}));
-    ASSERT_TRUE(data.app().MainConnection.execute(
-        QStringLiteral("insert into RollaTIM (KoutiID, FyllaID, TyposR, Ekptosi, Kerdos) values "
-                       "(2, 15, 4, ?, 20)"),
-        {singleFiveOne}));
+    storeBox165Rates(rates, singleFiveOne, 20);
     Form6* w = openFromCatalogue();
     ASSERT_NE(w, nullptr);
     KeyClick(w->Combo3, Qt::Key_Down);
@@ -525,15 +538,14 @@ TEST_F(RollerPriceList, AnUntouchedSaveKeepsASinglePrecisionRateFromAnOlderFile)
 
     PressButton(w->Command1);
     EXPECT_TRUE(boxes.shown.empty());
-    const QString whereKeys = QStringLiteral(" where KoutiID=2 and FyllaID=15 and TyposR=4");
-    EXPECT_EQ(stored(QStringLiteral("select ExtraTxt4 from ExtraROLtim") + whereKeys), rates);
-    EXPECT_EQ(stored(QStringLiteral("select Ekptosi from RollaTIM") + whereKeys), singleFiveOne);
-    EXPECT_EQ(stored(QStringLiteral("select Kerdos from RollaTIM") + whereKeys), 20.0);
+    EXPECT_EQ(stored(QStringLiteral("select ExtraTxt4 from ExtraROLtim") + Box165Keys), rates);
+    EXPECT_EQ(stored(QStringLiteral("select Ekptosi from RollaTIM") + Box165Keys), singleFiveOne);
+    EXPECT_EQ(stored(QStringLiteral("select Kerdos from RollaTIM") + Box165Keys), 20.0);
 
     // A rate the user changes is stored as typed.
     TypeInto(w->Text1[0], QStringLiteral("5,2"));
     PressButton(w->Command1);
-    EXPECT_EQ(stored(QStringLiteral("select Ekptosi from RollaTIM") + whereKeys), 5.2);
+    EXPECT_EQ(stored(QStringLiteral("select Ekptosi from RollaTIM") + Box165Keys), 5.2);
 }
 
 TEST_F(RollerPriceList, EachGroupShowsItsOwnRateWhicheverGroupWasSavedLast) {
@@ -571,16 +583,9 @@ TEST_F(RollerPriceList, AnUntouchedSaveKeepsRatesNoBoxCanShowAndATypedRateIsWrit
     // one of more than six characters and a negative one.
     const QString rates = QStringLiteral("0000000001230x5000000000000000"
                                          "000000000007000000000000000000");
-    ASSERT_TRUE(data.app().MainConnection.execute(
-        QStringLiteral("insert into ExtraROLtim (KoutiID, FyllaID, TyposR, ExtraTxt4) values (2, "
-                       "15, 4, ?)"),
-        {rates}));
-    ASSERT_TRUE(data.app().MainConnection.execute(
-        QStringLiteral("insert into RollaTIM (KoutiID, FyllaID, TyposR, Ekptosi, Kerdos) values "
-                       "(2, 15, 4, 123.456, -7.25)")));
-    const QString whereKeys = QStringLiteral(" where KoutiID=2 and FyllaID=15 and TyposR=4");
+    storeBox165Rates(rates, 123.456, -7.25);
     const auto storedText = [&](const char* what) {
-        return stored(QString::fromLatin1(what) + whereKeys).toString();
+        return stored(QString::fromLatin1(what) + Box165Keys).toString();
     };
     Form6* w = openFromCatalogue();
     ASSERT_NE(w, nullptr);

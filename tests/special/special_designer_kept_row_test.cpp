@@ -6,6 +6,7 @@
 #include "app/main_window.h"
 #include "catalogue/catalogue_cell_delegate.h"
 #include "catalogue/catalogue_window.h"
+#include "catalogue_cells.h"
 #include "controls/xp_button.h"
 #include "designer/series_matrix.h"
 #include "designer/standard_designer_window.h"
@@ -13,6 +14,7 @@
 #include "fake_file_dialogs.h"
 #include "fake_message_boxes.h"
 #include "other_workstation.h"
+#include "picture_files.h"
 #include "shell/app_state.h"
 #include "shell/translation.h"
 #include "special/cutting_list.h"
@@ -46,18 +48,9 @@ namespace {
 
 const QString OneCell = QStringLiteral("******00:01,01=08X08");
 
-void settle() {
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QApplication::processEvents();
-    }
-}
-
 void click(QWidget* button) {
-    const QPoint middle = button->rect().center();
-    MouseMove(button, middle);
-    MouseClick(button, middle);
-    settle();
+    MoveAndClick(button);
+    Settle();
 }
 
 void type(QLineEdit* box, const QString& text) {
@@ -67,17 +60,6 @@ void type(QLineEdit* box, const QString& text) {
     KeyClicks(box, text);
 }
 
-QImage filled(QSize size, QColor colour) {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(colour);
-    return image;
-}
-
-QByteArray bytesOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 class KeptConstruction : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -85,13 +67,13 @@ protected:
         data.app().TranslationCache.clear();
         main = std::make_unique<MDIForm1>();
         main->show();
-        settle();
+        Settle();
     }
     void TearDown() override {
         for (QWidget* open : {static_cast<QWidget*>(special()), static_cast<QWidget*>(standard())})
             if (open)
                 open->close();
-        settle();
+        Settle();
     }
 
     Form3* catalogue() { return main->Catalogue; }
@@ -184,6 +166,14 @@ protected:
     }
     QString ownFile(int id) const {
         return pictureFolder() + QStringLiteral("/own_%1.bmp").arg(id, 6, 10, QChar(u'0'));
+    }
+    // A file of the picture folder that holds no picture, as a damaged one.
+    QString damagedPicture(const QString& name) const {
+        const QString path = pictureFolder() + u'/' + name;
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("not a picture");
+        return path;
     }
     QColor shownAt(int x, int y) { return special()->Picture5->Canvas().Image().pixelColor(x, y); }
 
@@ -314,14 +304,10 @@ TEST_F(KeptConstruction, TheLoadTellsItsNoticesOverTheFilledWindow) {
 }
 
 TEST_F(KeptConstruction, AnUnreadableOwnPictureShowsTheStoredBitmapWhichASaveLeavesAsItIs) {
-    const QString junk = pictureFolder() + QStringLiteral("/door.jpg");
-    QFile file(junk);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("not a picture");
-    file.close();
+    const QString junk = damagedPicture(QStringLiteral("door.jpg"));
     const int id = insertSpecial(QString(), junk);
-    ASSERT_TRUE(filled({150, 150}, Qt::darkCyan).save(bitmap(id), "BMP"));
-    const QByteArray stored = bytesOf(bitmap(id));
+    ASSERT_TRUE(FilledImage({150, 150}, Qt::darkCyan).save(bitmap(id), "BMP"));
+    const QByteArray stored = FileBytes(bitmap(id));
 
     open(id);
     Form8* w = special();
@@ -337,17 +323,13 @@ TEST_F(KeptConstruction, AnUnreadableOwnPictureShowsTheStoredBitmapWhichASaveLea
     EXPECT_EQ(special(), nullptr);
     EXPECT_EQ(column(id, "Kodekf").toString(), QStringLiteral("GG-8"));
     EXPECT_EQ(column(id, "NewKerdos").toString(), junk);
-    EXPECT_EQ(bytesOf(bitmap(id)), stored);
+    EXPECT_EQ(FileBytes(bitmap(id)), stored);
 }
 
 // An own picture missing or unreadable: the notice says the last saved
 // picture is shown only where there is one to show.
 TEST_F(KeptConstruction, TheNoticeOfALostOwnPictureSaysABitmapShowsOnlyWhenOneDoes) {
-    const QString damaged = pictureFolder() + QStringLiteral("/door.jpg");
-    QFile file(damaged);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("not a picture");
-    file.close();
+    const QString damaged = damagedPicture(QStringLiteral("door.jpg"));
     const struct {
         QString path;
         bool withBitmap;
@@ -363,7 +345,7 @@ TEST_F(KeptConstruction, TheNoticeOfALostOwnPictureSaysABitmapShowsOnlyWhenOneDo
     for (const auto& c : cases) {
         const int id = insertSpecial(QString(), c.path);
         if (c.withBitmap) {
-            ASSERT_TRUE(filled({150, 150}, Qt::darkCyan).save(bitmap(id), "BMP"));
+            ASSERT_TRUE(FilledImage({150, 150}, Qt::darkCyan).save(bitmap(id), "BMP"));
         }
         boxes.shown.clear();
         open(id);
@@ -374,7 +356,7 @@ TEST_F(KeptConstruction, TheNoticeOfALostOwnPictureSaysABitmapShowsOnlyWhenOneDo
         EXPECT_TRUE(boxes.shown[0].text.contains(QString::fromUtf8(c.said)))
             << boxes.shown[0].text.toStdString();
         special()->close();
-        settle();
+        Settle();
         ASSERT_EQ(special(), nullptr) << c.said;
     }
 }
@@ -383,12 +365,12 @@ TEST_F(KeptConstruction, ACloneHoldsTheFirstFigureAndACopyOfThePastedPictureOfIt
     // More digits than the box shows.
     const int id = insertSpecial(QString(), QStringLiteral("-"), 123456.78);
     open(id);
-    const QImage pasted = filled({90, 60}, Qt::darkCyan);
+    const QImage pasted = FilledImage({90, 60}, Qt::darkCyan);
     pasteOwnPicture(pasted);
     click(special()->Command10);
     ASSERT_EQ(special(), nullptr);
     ASSERT_EQ(column(id, "NewKerdos").toString(), ownFile(id));
-    const QByteArray original = bytesOf(ownFile(id));
+    const QByteArray original = FileBytes(ownFile(id));
 
     open(id);
     ASSERT_NE(special(), nullptr);
@@ -405,7 +387,7 @@ TEST_F(KeptConstruction, ACloneHoldsTheFirstFigureAndACopyOfThePastedPictureOfIt
     EXPECT_EQ(QImage(ownFile(copy)).pixelColor(5, 5), QColor(Qt::darkCyan));
     EXPECT_TRUE(QFileInfo::exists(bitmap(copy)));
     EXPECT_EQ(column(id, "NewKerdos").toString(), ownFile(id));
-    EXPECT_EQ(bytesOf(ownFile(id)), original);
+    EXPECT_EQ(FileBytes(ownFile(id)), original);
 }
 
 // Only a clone's first save gives it a copy of its original's own file, and
@@ -415,7 +397,7 @@ TEST_F(KeptConstruction, ACloneHoldsTheFirstFigureAndACopyOfThePastedPictureOfIt
 TEST_F(KeptConstruction, OnlyAClonesFirstSaveCopiesItsOriginalsReadableOwnFile) {
     QTemporaryDir theirs;
     const QString chosen = theirs.filePath(QStringLiteral("own_000005.bmp"));
-    ASSERT_TRUE(filled({60, 60}, Qt::darkRed).save(chosen, "BMP"));
+    ASSERT_TRUE(FilledImage({60, 60}, Qt::darkRed).save(chosen, "BMP"));
     FakeFileDialogs dialogs;
     dialogs.answers.push_back(chosen);
     openNew();
@@ -438,14 +420,11 @@ TEST_F(KeptConstruction, OnlyAClonesFirstSaveCopiesItsOriginalsReadableOwnFile) 
     // A clone made by an earlier version names its original's file: opened
     // and saved, it keeps that path, read or not.
     const int original = insertSpecial(QString(), QStringLiteral("-"));
-    ASSERT_TRUE(filled({60, 60}, Qt::darkGreen).save(ownFile(original), "BMP"));
+    ASSERT_TRUE(FilledImage({60, 60}, Qt::darkGreen).save(ownFile(original), "BMP"));
     const int oldClone = insertSpecial(QString(), ownFile(original));
     for (const bool readable : {true, false}) {
-        if (!readable) {
-            QFile damaged(ownFile(original));
-            ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            damaged.write("damaged");
-        }
+        if (!readable)
+            damagedPicture(QFileInfo(ownFile(original)).fileName());
         open(oldClone);
         ASSERT_NE(special(), nullptr);
         type(special()->Text2, readable ? QStringLiteral("GG-1") : QStringLiteral("GG-2"));
@@ -483,18 +462,18 @@ TEST_F(KeptConstruction, OnlyAClonesFirstSaveCopiesItsOriginalsReadableOwnFile) 
 TEST_F(KeptConstruction, AFailedCommitLeavesTheRowNamingItsFormerPicture) {
     const int id = insertSpecial();
     open(id);
-    pasteOwnPicture(filled({90, 60}, Qt::darkCyan));
+    pasteOwnPicture(FilledImage({90, 60}, Qt::darkCyan));
     click(special()->Command10);
     ASSERT_EQ(special(), nullptr);
     ASSERT_EQ(column(id, "NewKerdos").toString(), ownFile(id));
-    const QByteArray former = bytesOf(ownFile(id));
-    const QByteArray formerBitmap = bytesOf(bitmap(id));
+    const QByteArray former = FileBytes(ownFile(id));
+    const QByteArray formerBitmap = FileBytes(bitmap(id));
     ASSERT_FALSE(formerBitmap.isEmpty());
     const QStringList filesBefore = QDir(pictureFolder()).entryList(QDir::Files);
 
     open(id);
     ASSERT_NE(special(), nullptr);
-    pasteOwnPicture(filled({60, 90}, Qt::darkMagenta));
+    pasteOwnPicture(FilledImage({60, 90}, Qt::darkMagenta));
     {
         ReadingWorkstation other(data.dataPath());
         click(special()->Command10);
@@ -503,8 +482,8 @@ TEST_F(KeptConstruction, AFailedCommitLeavesTheRowNamingItsFormerPicture) {
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_TRUE(boxes.shown[0].text.contains(QStringLiteral("was not saved")));
     EXPECT_EQ(column(id, "NewKerdos").toString(), ownFile(id));
-    EXPECT_EQ(bytesOf(ownFile(id)), former);
-    EXPECT_EQ(bytesOf(bitmap(id)), formerBitmap);
+    EXPECT_EQ(FileBytes(ownFile(id)), former);
+    EXPECT_EQ(FileBytes(bitmap(id)), formerBitmap);
     EXPECT_EQ(QDir(pictureFolder()).entryList(QDir::Files), filesBefore);
 
     // Saved again once the read ended: the row names a new file holding the
@@ -515,8 +494,8 @@ TEST_F(KeptConstruction, AFailedCommitLeavesTheRowNamingItsFormerPicture) {
     EXPECT_NE(repasted, ownFile(id));
     EXPECT_EQ(PastedPictureId(repasted), id);
     EXPECT_EQ(QImage(repasted).size(), QSize(60, 90));
-    EXPECT_EQ(bytesOf(ownFile(id)), former);
-    EXPECT_NE(bytesOf(bitmap(id)), formerBitmap);
+    EXPECT_EQ(FileBytes(ownFile(id)), former);
+    EXPECT_NE(FileBytes(bitmap(id)), formerBitmap);
 }
 
 // The bitmap is written before the commit: a bitmap that cannot be written
@@ -529,7 +508,7 @@ TEST_F(KeptConstruction, ABitmapThatCannotBeWrittenStoresNeitherRowNorPicture) {
     open(id);
     ASSERT_NE(special(), nullptr);
     type(special()->Text2, QStringLiteral("GG-7"));
-    pasteOwnPicture(filled({90, 60}, Qt::darkCyan));
+    pasteOwnPicture(FilledImage({90, 60}, Qt::darkCyan));
     click(special()->Command10);
     ASSERT_NE(special(), nullptr);
     ASSERT_EQ(boxes.shown.size(), 1u);
@@ -550,7 +529,7 @@ TEST_F(KeptConstruction, ABitmapThatCannotBeWrittenStoresNeitherRowNorPicture) {
 TEST_F(KeptConstruction, APastedPictureWhoseFileWasNotWrittenIsWrittenByTheNextSave) {
     const int id = insertSpecial();
     open(id);
-    const QImage pasted = filled({80, 40}, Qt::darkMagenta);
+    const QImage pasted = FilledImage({80, 40}, Qt::darkMagenta);
     pasteOwnPicture(pasted);
     // Something in the way of the file: the write fails.
     ASSERT_TRUE(QDir().mkpath(ownFile(id)));
@@ -616,7 +595,7 @@ TEST_F(KeptConstruction, AnOldNegativeMatrixHeadIsEmptyAndAFigureTextIsKeptInBot
         ASSERT_NE(window(), nullptr) << category;
         EXPECT_EQ(texts(), (QStringList{QString(), QString()})) << category;
         window()->close();
-        settle();
+        Settle();
 
         const int id = opened(textHead);
         ASSERT_NE(window(), nullptr) << category;
@@ -631,7 +610,7 @@ TEST_F(KeptConstruction, AnOldNegativeMatrixHeadIsEmptyAndAFigureTextIsKeptInBot
         ASSERT_NE(window(), nullptr) << category;
         EXPECT_EQ(texts(), (QStringList{first, second})) << category;
         window()->close();
-        settle();
+        Settle();
     }
 }
 
@@ -645,7 +624,7 @@ TEST_F(KeptConstruction, ASizeLimitPieceWithoutANumberLeavesItsBoxInBothDesigner
     EXPECT_EQ(boxesOf[1]->text(), QString());
     EXPECT_EQ(boxesOf[2]->text(), QStringLiteral("2400"));
     special()->close();
-    settle();
+    Settle();
 
     open(standard1, 1);
     ASSERT_NE(standard(), nullptr);
@@ -695,11 +674,12 @@ TEST_F(KeptConstruction, ASizeLimitPieceWithoutANumberIsSavedAsStoredUntilItsBox
 }
 
 TEST_F(KeptConstruction, ARelativeOwnPicturePathIsReadInTheDataFolderAndStoredAsItWas) {
-    ASSERT_TRUE(filled({150, 150}, Qt::darkGreen).save(pictureFolder() + "/porch.bmp", "BMP"));
+    ASSERT_TRUE(FilledImage({150, 150}, Qt::darkGreen).save(pictureFolder() + "/porch.bmp", "BMP"));
     // The same name beside the program's working folder must not be taken.
     QTemporaryDir elsewhere;
     ASSERT_TRUE(QDir(elsewhere.path()).mkpath(QStringLiteral("Vantrakuf")));
-    ASSERT_TRUE(filled({150, 150}, Qt::red).save(elsewhere.filePath("Vantrakuf/porch.bmp"), "BMP"));
+    ASSERT_TRUE(
+        FilledImage({150, 150}, Qt::red).save(elsewhere.filePath("Vantrakuf/porch.bmp"), "BMP"));
     const QString before = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(elsewhere.path()));
     const QString relative = QStringLiteral("Vantrakuf\\porch.bmp");
@@ -741,7 +721,7 @@ TEST_F(KeptConstruction, ALongOwnPicturePathDoesNotWidenTheDrawingTab) {
     const int labelWidth = w->Label9->width();
     w->Label9->setText(QStringLiteral("/home/shop/") + QString(300, u'x') +
                        QStringLiteral("/gate.bmp"));
-    settle();
+    Settle();
     EXPECT_EQ(tab->sizeHint().width(), width);
     EXPECT_EQ(w->Label9->width(), labelWidth);
 }
@@ -769,7 +749,9 @@ TEST_F(KeptConstruction, SeriesFiguresTheUserOnlyLooksAtKeepTheirEntries) {
     ASSERT_NE(standard(), nullptr);
     QTableWidget* grid = standard()->MSFlexGrid5;
     for (int company = 0; company < standard()->Combo7->count(); ++company) {
-        standard()->Combo7->setCurrentIndex(company);
+        if (company > 0)
+            KeyClick(standard()->Combo7, Qt::Key_Down);
+        ASSERT_EQ(standard()->Combo7->currentIndex(), company);
         for (int row = 0; row < grid->rowCount(); ++row)
             for (int column = 1; column <= 2; ++column)
                 MouseClick(grid->viewport(),
@@ -790,13 +772,18 @@ TEST_F(KeptConstruction, SeriesFiguresTheUserOnlyLooksAtKeepTheirEntries) {
 
     open(id, 1);
     ASSERT_NE(standard(), nullptr);
-    standard()->Combo7->setCurrentIndex(0);
+    ASSERT_EQ(standard()->Combo7->currentIndex(), 0);
     grid = standard()->MSFlexGrid5;
     MouseClick(grid->viewport(), grid->visualItemRect(grid->item(2, 1)).center());
     KeyClicks(standard()->Text8[0], QStringLiteral("7,5"));
+    // And one in the second company's block, beside the entries it keeps.
+    KeyClick(standard()->Combo7, Qt::Key_Down);
+    ASSERT_EQ(standard()->Combo7->currentIndex(), 1);
+    MouseClick(grid->viewport(), grid->visualItemRect(grid->item(1, 1)).center());
+    KeyClicks(standard()->Text8[0], QStringLiteral("3,25"));
     click(standard()->Command10);
     ASSERT_EQ(standard(), nullptr);
-    expectStored(entry(profit, 1, 3, "007,50"));
+    expectStored(entry(entry(profit, 1, 3, "007,50"), 2, 2, "003,25"));
 }
 
 // Another workstation deletes the opened construction: the save says so in
@@ -814,14 +801,7 @@ TEST_F(KeptConstruction, ASaveOfAConstructionDeletedMeanwhileSaysSoAndLeavesTheC
     EXPECT_EQ(boxes.shown[0].text, Translate(QStringLiteral("KataskeviDiagrafike")));
     EXPECT_EQ(lastId(), kept);
     special()->close();
-    settle();
+    Settle();
     ASSERT_EQ(special(), nullptr);
-    QList<int> shown;
-    QTableWidget* grid = catalogue()->MSFlexGrid1;
-    for (int r = 0; r < grid->rowCount(); ++r)
-        for (int c = 0; c < grid->columnCount(); ++c)
-            if (QTableWidgetItem* item = grid->item(r, c);
-                item && item->data(CatalogueCellDelegate::IdRole).isValid())
-                shown << item->data(CatalogueCellDelegate::IdRole).toInt();
-    EXPECT_EQ(shown, QList<int>{kept});
+    EXPECT_EQ(ShownConstructionIds(*catalogue()), QList<int>{kept});
 }

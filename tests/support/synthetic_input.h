@@ -39,3 +39,20 @@ inline void KeyClicks(QWidget* widget, const QString& text) {
                                                             : c.unicode(),
                  QString(c));
 }
+
+// The pointer brought to the middle of the widget, and a left click there.
+inline void MoveAndClick(QWidget* widget) {
+    const QPoint middle = widget->rect().center();
+    MouseMove(widget, middle);
+    MouseClick(widget, middle);
+}
+
+// What the event loop does once the input is over: posted events handled
+// and the windows a close let go deleted, a few rounds, since a deletion
+// posts events of its own.
+inline void Settle() {
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+    }
+}
