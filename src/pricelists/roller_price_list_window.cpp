@@ -423,17 +423,9 @@ void Form6::Option2_Click(int index) {
     RollRateBoxes shown{QString::number(stored.discount), QString::number(stored.profit)};
     if (!itemError_) {
         const RollKey combination = key();
-        WrittenRollRates written;
-        if (const auto found = writtenRates_.find({combination.boxId, combination.slatId});
-            found != writtenRates_.end()) {
-            const auto fromGroup = [index](const std::optional<WrittenRate>& rate) {
-                return rate && rate->group == index ? std::optional<double>(rate->value)
-                                                    : std::nullopt;
-            };
-            written = {fromGroup(found->second[0]), fromGroup(found->second[1])};
-        }
-        auto rates = ShownRollRates(App().MainConnection, combination,
-                                    {stored.discount, stored.profit}, written);
+        auto rates =
+            ShownRollRates(App().MainConnection, combination, {stored.discount, stored.profit},
+                           ratesWritten_.fromGroup(combination, index));
         if (!rates)
             warn(rates.errorMessage());
         else
@@ -572,11 +564,10 @@ bool Form6::storeTable(const std::optional<QString>& priceText) {
              saved.errorMessage());
         return false;
     }
-    auto& written = writtenRates_[{combination.boxId, combination.slatId}];
     for (size_t i = 0; i < Text1.size(); ++i)
         if (!rateUntouched(i))
             if (const auto value = ParseUnsignedDecimal(Text1[i]->text()))
-                written[i] = WrittenRate{CurrentColourGroup, *value};
+                ratesWritten_.note(combination, CurrentColourGroup, int(i), *value);
     noteRatesShown();
     return true;
 }

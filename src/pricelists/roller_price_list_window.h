@@ -12,15 +12,14 @@
 // save; choosing another company, series, box, slat or group, or closing,
 // first asks before it is lost.
 
+#include "pricelists/roller_prices.h"
 #include "pricelists/roller_selection.h"
 
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 #include <array>
-#include <map>
 #include <optional>
-#include <utility>
 #include <vector>
 
 class FlexGrid;
@@ -145,14 +144,7 @@ private:
     // as they are.
     std::array<QString, 2> shownRates_;
     std::array<bool, 2> ratesTyped_{};
-    // The discount and profit this window last wrote into the combination of
-    // each box and slat, with the group each came from: the combination
-    // keeps one of each, and nothing stored tells which group's it is.
-    struct WrittenRate {
-        int group = 0;
-        double value = 0;
-    };
-    std::map<std::pair<int, int>, std::array<std::optional<WrittenRate>, 2>> writtenRates_;
+    RollRatesWritten ratesWritten_;
     bool rateUntouched(size_t box) const;
     void noteRatesShown();
 };

@@ -189,6 +189,21 @@ Result<RollRateBoxes> ShownRollRates(const Database& main, const RollKey& key,
                          shownRate(saved[1], group.profit, written.profit)};
 }
 
+void RollRatesWritten::note(const RollKey& key, int group, int box, double value) {
+    if (box == 0 || box == 1)
+        written_[{key.boxId, key.slatId}][size_t(box)] = Written{group, value};
+}
+
+WrittenRollRates RollRatesWritten::fromGroup(const RollKey& key, int group) const {
+    const auto found = written_.find({key.boxId, key.slatId});
+    if (found == written_.end())
+        return {};
+    const auto ofGroup = [group](const std::optional<Written>& rate) {
+        return rate && rate->group == group ? std::optional<double>(rate->value) : std::nullopt;
+    };
+    return {ofGroup(found->second[0]), ofGroup(found->second[1])};
+}
+
 QString RollWorkbookName(const RollKey& key) {
     return QStringLiteral("R%1%2%3")
         .arg(key.rollerType())

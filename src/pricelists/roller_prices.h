@@ -12,7 +12,10 @@
 #include "shell/result.h"
 
 #include <QString>
+#include <array>
+#include <map>
 #include <optional>
+#include <utility>
 
 class Database;
 
@@ -65,6 +68,24 @@ struct WrittenRollRates {
 // holds it, does the box show it with its decimals.
 Result<RollRateBoxes> ShownRollRates(const Database& main, const RollKey& key,
                                      const GroupRates& group, const WrittenRollRates& written);
+
+// The discount and profit a window last wrote into each combination of box
+// and slat, with the colour group each came from: the combination keeps one
+// of each, and nothing stored tells which group's it is.
+class RollRatesWritten {
+public:
+    // A rate box's number (0 discount, 1 profit) written from group.
+    void note(const RollKey& key, int group, int box, double value);
+    // What was written into the combination from this very group.
+    WrittenRollRates fromGroup(const RollKey& key, int group) const;
+
+private:
+    struct Written {
+        int group = 0;
+        double value = 0;
+    };
+    std::map<std::pair<int, int>, std::array<std::optional<Written>, 2>> written_;
+};
 
 // A roller-shutter table pasted with a first width below 290 was measured in
 // centimetres: its headings (row 0 and column 0, never the prices) are made

@@ -198,3 +198,22 @@ TEST(RollerPrices, TheWorkbookIsNamedByTypeBoxAndSlat) {
     EXPECT_EQ(RollWorkbookName({5, 12, 7}), QStringLiteral("R4012007"));
     EXPECT_EQ(RollWorkbookName({11, 1, 123}), QStringLiteral("R10001123"));
 }
+
+// The combination keeps one discount and one profit whichever group wrote
+// them last: only the group that wrote a rate is given it back.
+TEST(RollerPrices, AWrittenRateBelongsToTheGroupAndCombinationThatWroteItAlone) {
+    const RollKey box165{14, 2, 15};
+    const RollKey otherSlat{14, 2, 16};
+    RollRatesWritten written;
+    written.note(box165, 1, 0, 5.5);
+    written.note(box165, 3, 1, 12.25);
+    EXPECT_EQ(written.fromGroup(box165, 1).discount, 5.5);
+    EXPECT_EQ(written.fromGroup(box165, 1).profit, std::nullopt);
+    EXPECT_EQ(written.fromGroup(box165, 3).profit, 12.25);
+    EXPECT_EQ(written.fromGroup(box165, 0).discount, std::nullopt);
+    EXPECT_EQ(written.fromGroup(otherSlat, 1).discount, std::nullopt);
+    // Another group's save takes the combination's discount over.
+    written.note(box165, 0, 0, 6);
+    EXPECT_EQ(written.fromGroup(box165, 0).discount, 6);
+    EXPECT_EQ(written.fromGroup(box165, 1).discount, std::nullopt);
+}
