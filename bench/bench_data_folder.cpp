@@ -1,9 +1,9 @@
 #include "bench_data_folder.h"
 
-#include "designer/series_matrix.h"
 #include "shell/app_state.h"
 #include "shell/data_folder.h"
 #include "shell/startup.h"
+#include "stored_construction/series_matrix.h"
 
 #include <QDir>
 #include <QImage>

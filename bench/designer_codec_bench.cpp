@@ -2,11 +2,11 @@
 // construction row with its two whole matrices into a catalogue of realistic
 // size.
 
-#include "designer/construction_row.h"
-#include "designer/construction_row_fields.h"
-#include "designer/drawing_string.h"
-#include "designer/series_matrix.h"
 #include "shell/data_folder.h"
+#include "stored_construction/construction_row.h"
+#include "stored_construction/construction_row_fields.h"
+#include "stored_construction/drawing_string.h"
+#include "stored_construction/series_matrix.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>

@@ -5,13 +5,13 @@
 
 #include "bench_data_folder.h"
 #include "catalogue/catalogue_window.h"
-#include "designer/series_matrix.h"
 #include "designer/standard_designer_window.h"
 #include "designer_save_rounds.h"
 #include "shell/app_state.h"
 #include "shell/data_folder.h"
 #include "shell/startup.h"
 #include "shell/window_helpers.h"
+#include "stored_construction/series_matrix.h"
 
 #include <QApplication>
 #include <QDir>

@@ -3,9 +3,9 @@
 // UPDATE of the same columns run directly on the same file.
 
 #include "bench_data_folder.h"
-#include "designer/series_matrix.h"
 #include "pricelists/global_update.h"
 #include "shell/app_state.h"
+#include "stored_construction/series_matrix.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>

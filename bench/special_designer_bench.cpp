@@ -12,7 +12,6 @@
 #include "bench_data_folder.h"
 #include "catalogue/catalogue_window.h"
 #include "controls/flex_grid.h"
-#include "designer/construction_row.h"
 #include "designer_save_rounds.h"
 #include "shell/app_state.h"
 #include "shell/data_folder.h"
@@ -24,6 +23,7 @@
 #include "special/special_designer_setup.h"
 #include "special/special_designer_window.h"
 #include "special/special_extras.h"
+#include "stored_construction/construction_row.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "catalogue/catalogue_categories.h"
 
-#include "designer/drawing_string.h"
+#include "stored_construction/drawing_string.h"
 
 const std::vector<StandardCategoryButton>& StandardCategoryButtons() {
     static const std::vector<StandardCategoryButton> buttons{

@@ -5,7 +5,6 @@
 #include "catalogue/catalogue_look.h"
 #include "catalogue/catalogue_query.h"
 #include "catalogue/company_switches.h"
-#include "catalogue/picture_folder.h"
 #include "controls/xp_button.h"
 #include "shell/app_state.h"
 #include "shell/data_folder.h"
@@ -14,6 +13,7 @@
 #include "shell/translate_form.h"
 #include "shell/vb_text.h"
 #include "shell/window_helpers.h"
+#include "stored_construction/picture_folder.h"
 
 #include <QButtonGroup>
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "designer/canvas_editor.h"
 
-#include "designer/cell_entry.h"
-#include "designer/drawing_string.h"
 #include "shell/number_text.h"
+#include "stored_construction/cell_entry.h"
+#include "stored_construction/drawing_string.h"
 
 #include <algorithm>
 

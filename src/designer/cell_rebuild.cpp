@@ -1,6 +1,6 @@
 #include "designer/cell_rebuild.h"
 
-#include "designer/cell_entry.h"
+#include "stored_construction/cell_entry.h"
 
 #include <algorithm>
 

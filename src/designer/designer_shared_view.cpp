@@ -1,10 +1,6 @@
 #include "designer/designer_shared_view.h"
 
-#include "designer/construction_row_fields.h"
-#include "designer/designer_captions.h"
 #include "designer/designer_text_filters.h"
-#include "designer/drawing_string.h"
-#include "designer/series_matrix.h"
 #include "designer/whole_number_box.h"
 #include "shell/app_state.h"
 #include "shell/catalogue_mailbox.h"
@@ -12,6 +8,10 @@
 #include "shell/translation.h"
 #include "shell/vb_text.h"
 #include "shell/window_helpers.h"
+#include "stored_construction/construction_row_fields.h"
+#include "stored_construction/designer_captions.h"
+#include "stored_construction/drawing_string.h"
+#include "stored_construction/series_matrix.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -6,7 +6,7 @@
 // construction shown by its picture, the picture over the palette.
 
 #include "designer/canvas_editor.h"
-#include "designer/standard_designer_storage.h"
+#include "stored_construction/standard_designer_storage.h"
 
 #include <QString>
 #include <array>

@@ -1,6 +1,6 @@
 #include "designer/designer_text_filters.h"
 
-#include "designer/series_matrix.h"
+#include "stored_construction/series_matrix.h"
 
 #include <QRegularExpression>
 

@@ -1,6 +1,6 @@
 #include "designer/series_figures.h"
 
-#include "designer/series_matrix.h"
+#include "stored_construction/series_matrix.h"
 
 bool SeriesFiguresEditable(int company, int series) {
     return SeriesMatrixOffset(company, series).has_value();

@@ -1,12 +1,12 @@
 #include "designer/series_figures_panel.h"
 
-#include "designer/designer_companies.h"
 #include "designer/designer_text_filters.h"
 #include "designer/series_figures.h"
 #include "shell/app_state.h"
 #include "shell/list_helpers.h"
 #include "shell/translation.h"
 #include "shell/window_helpers.h"
+#include "stored_construction/designer_companies.h"
 
 #include <QComboBox>
 #include <QHeaderView>

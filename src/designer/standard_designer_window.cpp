@@ -1,14 +1,8 @@
 #include "designer/standard_designer_window.h"
 
 #include "controls/xp_button.h"
-#include "designer/construction_row.h"
-#include "designer/construction_row_fields.h"
 #include "designer/designer_canvas_previews.h"
-#include "designer/designer_captions.h"
-#include "designer/designer_companies.h"
 #include "designer/series_figures_panel.h"
-#include "designer/series_matrix.h"
-#include "designer/standard_designer_storage.h"
 #include "drawing/canvas_widget.h"
 #include "drawing/construction_drawing.h"
 #include "pricelists/price_list_window.h"
@@ -20,6 +14,12 @@
 #include "shell/translation.h"
 #include "shell/vb_text.h"
 #include "shell/window_helpers.h"
+#include "stored_construction/construction_row.h"
+#include "stored_construction/construction_row_fields.h"
+#include "stored_construction/designer_captions.h"
+#include "stored_construction/designer_companies.h"
+#include "stored_construction/series_matrix.h"
+#include "stored_construction/standard_designer_storage.h"
 
 #include <QComboBox>
 #include <QFrame>

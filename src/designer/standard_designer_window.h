@@ -15,8 +15,8 @@
 
 #include "designer/canvas_editor.h"
 #include "designer/designer_shared_view.h"
-#include "designer/standard_designer_storage.h"
 #include "drawing/image_canvas.h"
+#include "stored_construction/standard_designer_storage.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,8 +1,8 @@
 #include "pricelists/global_update.h"
 
-#include "designer/series_matrix.h"
 #include "shell/database.h"
 #include "shell/number_text.h"
+#include "stored_construction/series_matrix.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "pricelists/price_list_row.h"
 
-#include "designer/construction_row_fields.h"
 #include "shell/number_text.h"
 #include "shell/translation.h"
+#include "stored_construction/construction_row_fields.h"
 
 #include <QStringList>
 

@@ -1,10 +1,10 @@
 #include "pricelists/price_list_suppliers.h"
 
-#include "designer/construction_row_fields.h"
-#include "designer/designer_companies.h"
 #include "shell/number_text.h"
 #include "shell/translation.h"
 #include "shell/vb_text.h"
+#include "stored_construction/construction_row_fields.h"
+#include "stored_construction/designer_companies.h"
 
 #include <QHash>
 

@@ -2,11 +2,6 @@
 
 #include "controls/flex_grid.h"
 #include "controls/xp_button.h"
-#include "designer/construction_row.h"
-#include "designer/construction_row_fields.h"
-#include "designer/designer_companies.h"
-#include "designer/series_matrix.h"
-#include "designer/standard_designer_storage.h"
 #include "pricelists/automatic_price_table.h"
 #include "pricelists/extra_price_tables.h"
 #include "pricelists/price_grid_table.h"
@@ -23,6 +18,11 @@
 #include "shell/translation.h"
 #include "shell/twips.h"
 #include "shell/window_helpers.h"
+#include "stored_construction/construction_row.h"
+#include "stored_construction/construction_row_fields.h"
+#include "stored_construction/designer_companies.h"
+#include "stored_construction/series_matrix.h"
+#include "stored_construction/standard_designer_storage.h"
 
 #include <QCheckBox>
 #include <QComboBox>

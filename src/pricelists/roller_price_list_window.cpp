@@ -2,7 +2,6 @@
 
 #include "controls/flex_grid.h"
 #include "controls/xp_button.h"
-#include "designer/standard_designer_storage.h"
 #include "pricelists/automatic_price_table.h"
 #include "pricelists/extra_price_tables.h"
 #include "pricelists/price_clipboard.h"
@@ -18,6 +17,7 @@
 #include "shell/translation.h"
 #include "shell/twips.h"
 #include "shell/window_helpers.h"
+#include "stored_construction/standard_designer_storage.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

@@ -1,8 +1,8 @@
 #include "special/cutting_list.h"
 
-#include "designer/construction_row_fields.h"
 #include "shell/number_text.h"
 #include "shell/vb_text.h"
+#include "stored_construction/construction_row_fields.h"
 
 #include <algorithm>
 #include <cmath>

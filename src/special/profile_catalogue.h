@@ -4,9 +4,9 @@
 // its profiles from PROFIL. Both are reads of the suppliers database with
 // bound values; they never write.
 
-#include "designer/designer_companies.h"
 #include "shell/database.h"
 #include "shell/result.h"
+#include "stored_construction/designer_companies.h"
 
 #include <QList>
 #include <QString>

@@ -1,10 +1,10 @@
 #include "special/special_construction_row.h"
 
-#include "catalogue/picture_folder.h"
-#include "designer/picture_writes.h"
 #include "shell/data_folder.h"
 #include "shell/vb_text.h"
 #include "special/special_designer_picture.h"
+#include "stored_construction/picture_folder.h"
+#include "stored_construction/picture_writes.h"
 
 #include <QDir>
 #include <QFileInfo>

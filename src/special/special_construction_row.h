@@ -18,9 +18,9 @@
 // file has yet, so that a row never names a file that holds a picture it
 // did not commit, and a file another row names is never written over.
 
-#include "designer/construction_row.h"
-#include "designer/standard_designer_storage.h"
 #include "special/other_prices.h"
+#include "stored_construction/construction_row.h"
+#include "stored_construction/standard_designer_storage.h"
 
 #include <QImage>
 #include <QString>

@@ -5,7 +5,6 @@
 
 #include "controls/flex_grid.h"
 #include "designer/designer_text_filters.h"
-#include "designer/series_matrix.h"
 #include "designer/whole_number_box.h"
 #include "shell/app_state.h"
 #include "shell/list_helpers.h"
@@ -17,6 +16,7 @@
 #include "special/cutting_list.h"
 #include "special/profile_catalogue.h"
 #include "special/special_designer_window.h"
+#include "stored_construction/series_matrix.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>

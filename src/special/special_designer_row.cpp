@@ -3,7 +3,6 @@
 
 #include "special/special_designer_window.h"
 
-#include "designer/designer_captions.h"
 #include "drawing/canvas_widget.h"
 #include "drawing/construction_drawing.h"
 #include "shell/app_state.h"
@@ -14,6 +13,7 @@
 #include "shell/vb_text.h"
 #include "shell/window_helpers.h"
 #include "special/cutting_list.h"
+#include "stored_construction/designer_captions.h"
 
 #include <QCheckBox>
 #include <QComboBox>

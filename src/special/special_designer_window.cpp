@@ -1,13 +1,9 @@
 #include "special/special_designer_window.h"
 
 #include "controls/flex_grid.h"
-#include "designer/construction_row.h"
 #include "designer/designer_canvas_previews.h"
-#include "designer/designer_captions.h"
-#include "designer/designer_companies.h"
 #include "designer/designer_text_filters.h"
 #include "designer/series_figures_panel.h"
-#include "designer/series_matrix.h"
 #include "designer/whole_number_box.h"
 #include "drawing/canvas_widget.h"
 #include "drawing/construction_drawing.h"
@@ -22,6 +18,10 @@
 #include "shell/vb_text.h"
 #include "shell/window_helpers.h"
 #include "special/special_designer_setup.h"
+#include "stored_construction/construction_row.h"
+#include "stored_construction/designer_captions.h"
+#include "stored_construction/designer_companies.h"
+#include "stored_construction/series_matrix.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #include "special/special_extras.h"
 
-#include "designer/construction_row_fields.h"
 #include "special/hardware_list.h"
+#include "stored_construction/construction_row_fields.h"
 
 QString SpecialExtrasString(const QString& first, const QString& second,
                             const AccessoryGrids& grids, const QStringList& hardwareRecords) {

@@ -1,6 +1,6 @@
 #include "catalogue/catalogue_query.h"
-#include "catalogue/picture_folder.h"
 #include "shell/app_state.h"
+#include "stored_construction/picture_folder.h"
 
 #include "support/temp_data_folder.h"
 

@@ -1,12 +1,12 @@
 #include "catalogue/catalogue_categories.h"
 #include "catalogue/catalogue_query.h"
-#include "designer/construction_row.h"
-#include "designer/construction_row_fields.h"
-#include "designer/drawing_string.h"
-#include "designer/series_matrix.h"
-#include "designer/standard_designer_storage.h"
 #include "shell/data_folder.h"
 #include "shell/database.h"
+#include "stored_construction/construction_row.h"
+#include "stored_construction/construction_row_fields.h"
+#include "stored_construction/drawing_string.h"
+#include "stored_construction/series_matrix.h"
+#include "stored_construction/standard_designer_storage.h"
 #include "temp_data_folder.h"
 
 #include <QDir>

@@ -1,10 +1,7 @@
 #include "designer/standard_designer_window.h"
 
 #include "controls/xp_button.h"
-#include "designer/construction_row.h"
 #include "designer/designer_canvas_previews.h"
-#include "designer/series_matrix.h"
-#include "designer/standard_designer_storage.h"
 #include "drawing/canvas_widget.h"
 #include "fake_catalogue_mailbox.h"
 #include "fake_message_boxes.h"
@@ -13,6 +10,9 @@
 #include "shell/translation.h"
 #include "shell/window_helpers.h"
 #include "stored_construction.h"
+#include "stored_construction/construction_row.h"
+#include "stored_construction/series_matrix.h"
+#include "stored_construction/standard_designer_storage.h"
 #include "synthetic_input.h"
 #include "temp_data_folder.h"
 

@@ -1,9 +1,9 @@
 // The global update of profit and labour hours: the figures it accepts, what
 // it writes, and that it is all or nothing.
 
-#include "designer/series_matrix.h"
 #include "pricelists/global_update.h"
 #include "shell/app_state.h"
+#include "stored_construction/series_matrix.h"
 
 #include "support/temp_data_folder.h"
 

@@ -6,12 +6,12 @@
 #include "app/main_window.h"
 #include "controls/flex_grid.h"
 #include "controls/xp_button.h"
-#include "designer/standard_designer_storage.h"
 #include "pricelists/price_clipboard.h"
 #include "pricelists/price_grid_table.h"
 #include "pricelists/price_grid_text.h"
 #include "shell/translation.h"
 #include "shell/twips.h"
+#include "stored_construction/standard_designer_storage.h"
 
 #include "support/price_list_window_fixture.h"
 #include "support/xlsx_reader.h"

@@ -4,12 +4,12 @@
 #include "app/main_window.h"
 #include "catalogue/catalogue_window.h"
 #include "controls/xp_button.h"
-#include "designer/series_matrix.h"
 #include "pricelists/settings_window.h"
 #include "shell/app_state.h"
 #include "shell/startup.h"
 #include "shell/translation.h"
 #include "shell/twips.h"
+#include "stored_construction/series_matrix.h"
 
 #include "support/fake_message_boxes.h"
 #include "support/synthetic_input.h"

@@ -8,7 +8,6 @@
 #include "catalogue/catalogue_window.h"
 #include "catalogue_cells.h"
 #include "controls/xp_button.h"
-#include "designer/series_matrix.h"
 #include "designer/standard_designer_window.h"
 #include "drawing/canvas_widget.h"
 #include "fake_file_dialogs.h"
@@ -20,6 +19,7 @@
 #include "special/cutting_list.h"
 #include "special/special_designer_window.h"
 #include "stored_construction.h"
+#include "stored_construction/series_matrix.h"
 #include "synthetic_input.h"
 #include "temp_data_folder.h"
 

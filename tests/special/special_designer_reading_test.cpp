@@ -1,9 +1,9 @@
 // The special designer never keeps a construction it could not read.
 
-#include "designer/construction_row.h"
 #include "shell/app_state.h"
 #include "shell/translation.h"
 #include "special/special_designer_window.h"
+#include "stored_construction/construction_row.h"
 
 #include "fake_catalogue_mailbox.h"
 #include "fake_message_boxes.h"

@@ -1,11 +1,11 @@
-#include "designer/designer_captions.h"
-#include "designer/series_matrix.h"
 #include "drawing/canvas_widget.h"
 #include "fake_catalogue_mailbox.h"
 #include "fake_message_boxes.h"
 #include "shell/window_helpers.h"
 #include "special/special_designer_setup.h"
 #include "special/special_designer_window.h"
+#include "stored_construction/designer_captions.h"
+#include "stored_construction/series_matrix.h"
 #include "synthetic_input.h"
 #include "temp_data_folder.h"
 

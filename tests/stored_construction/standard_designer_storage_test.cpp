@@ -1,8 +1,8 @@
-#include "designer/picture_writes.h"
-#include "designer/standard_designer_storage.h"
+#include "stored_construction/picture_writes.h"
+#include "stored_construction/standard_designer_storage.h"
 
-#include "designer/series_matrix.h"
 #include "picture_files.h"
+#include "stored_construction/series_matrix.h"
 #include "temp_data_folder.h"
 
 #include <QFileInfo>

@@ -1,6 +1,6 @@
-#include "designer/cell_entry.h"
-#include "designer/construction_row_fields.h"
-#include "designer/drawing_string.h"
+#include "stored_construction/cell_entry.h"
+#include "stored_construction/construction_row_fields.h"
+#include "stored_construction/drawing_string.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
-#include "standard_designer_storage.h"
+#include "stored_construction/standard_designer_storage.h"
 
-#include "catalogue/picture_folder.h"
-#include "designer/construction_row_fields.h"
-#include "designer/drawing_string.h"
-#include "designer/picture_writes.h"
-#include "designer/series_matrix.h"
 #include "shell/data_folder.h"
 #include "shell/vb_text.h"
+#include "stored_construction/construction_row_fields.h"
+#include "stored_construction/drawing_string.h"
+#include "stored_construction/picture_folder.h"
+#include "stored_construction/picture_writes.h"
+#include "stored_construction/series_matrix.h"
 
 #include <QDir>
 

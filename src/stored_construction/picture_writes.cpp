@@ -1,4 +1,4 @@
-#include "designer/picture_writes.h"
+#include "stored_construction/picture_writes.h"
 
 #include "drawing/image_canvas.h"
 

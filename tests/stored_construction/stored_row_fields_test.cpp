@@ -1,4 +1,4 @@
-#include "designer/construction_row_fields.h"
+#include "stored_construction/construction_row_fields.h"
 
 #include <gtest/gtest.h>
 

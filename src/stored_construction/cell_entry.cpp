@@ -1,4 +1,4 @@
-#include "designer/cell_entry.h"
+#include "stored_construction/cell_entry.h"
 
 namespace {
 QString twoDigits(int value) {

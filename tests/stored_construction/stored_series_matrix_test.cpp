@@ -1,4 +1,4 @@
-#include "designer/series_matrix.h"
+#include "stored_construction/series_matrix.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "catalogue/picture_folder.h"
+#include "stored_construction/picture_folder.h"
 
 #include <QDir>
 #include <QDirIterator>

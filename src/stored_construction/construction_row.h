@@ -1,4 +1,10 @@
 #pragma once
+// The stored construction: everything that reads and writes a construction's
+// row of Kufomata and its pictures, with no window in it. The designers edit
+// what is kept here, the price lists and the special designer read and write
+// their columns through it, and the catalogue finds its pictures with it; so
+// it stands below all of them and includes none.
+//
 // One construction of the catalogue is one row of Kufomata. This is the part
 // of the row that the standard designer reads and writes, column by column as
 // stored; the packed columns are made and read by drawing_string.h,

@@ -1,8 +1,8 @@
-#include "designer/construction_row.h"
-#include "designer/construction_row_fields.h"
-#include "designer/drawing_string.h"
-#include "designer/series_matrix.h"
 #include "shell/app_state.h"
+#include "stored_construction/construction_row.h"
+#include "stored_construction/construction_row_fields.h"
+#include "stored_construction/drawing_string.h"
+#include "stored_construction/series_matrix.h"
 #include "support/temp_data_folder.h"
 
 #include <gtest/gtest.h>

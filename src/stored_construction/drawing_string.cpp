@@ -1,6 +1,6 @@
-#include "designer/drawing_string.h"
+#include "stored_construction/drawing_string.h"
 
-#include "designer/cell_entry.h"
+#include "stored_construction/cell_entry.h"
 
 namespace {
 constexpr int LineEntryWidth = 6;

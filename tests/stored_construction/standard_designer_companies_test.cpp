@@ -1,4 +1,4 @@
-#include "designer/designer_companies.h"
+#include "stored_construction/designer_companies.h"
 
 #include "temp_data_folder.h"
 

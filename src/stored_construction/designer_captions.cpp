@@ -1,4 +1,4 @@
-#include "designer/designer_captions.h"
+#include "stored_construction/designer_captions.h"
 
 #include "shell/vb_text.h"
 

@@ -1,8 +1,8 @@
-#include "designer/construction_row_fields.h"
+#include "stored_construction/construction_row_fields.h"
 
-#include "designer/series_matrix.h"
 #include "shell/number_text.h"
 #include "shell/vb_text.h"
+#include "stored_construction/series_matrix.h"
 
 #include <cmath>
 

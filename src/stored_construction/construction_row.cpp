@@ -1,4 +1,4 @@
-#include "designer/construction_row.h"
+#include "stored_construction/construction_row.h"
 
 #include "shell/number_text.h"
 

@@ -7,13 +7,13 @@
 // picture named by the row's ID is written inside it, before the commit; a
 // save that does not commit leaves the former picture in place.
 
-#include "designer/construction_row.h"
-#include "designer/construction_row_fields.h"
-#include "designer/designer_captions.h"
 #include "drawing/construction_model.h"
 #include "drawing/image_canvas.h"
 #include "shell/database.h"
 #include "shell/result.h"
+#include "stored_construction/construction_row.h"
+#include "stored_construction/construction_row_fields.h"
+#include "stored_construction/designer_captions.h"
 
 #include <QImage>
 #include <QString>

@@ -1,7 +1,7 @@
-#include "designer/designer_companies.h"
+#include "stored_construction/designer_companies.h"
 
-#include "designer/construction_row_fields.h"
 #include "shell/vb_text.h"
+#include "stored_construction/construction_row_fields.h"
 
 #include <QHash>
 
