@@ -156,14 +156,40 @@ TEST(PriceClipboard, AMarkBeforeThreeDigitsIsReadByTheRestOfThePaste) {
     EXPECT_EQ(PastedPriceGridString(prices).section(u'^', 1, 2),
               QStringLiteral("0001000,000001500,000001234,56^0001100,000002625,000000900,00"));
 
-    // Nothing decides, or the cells disagree: the first such cell is named.
-    for (const char* decider : {"1234", "2.5\t1.234,56"}) {
+    // Nothing decides, or the cells disagree: the first such cell is named,
+    // and which of the two it is.
+    const std::pair<const char*, PasteProblem::Kind> undecided[] = {
+        {"1234", PasteProblem::Kind::Ambiguous},
+        {"2.5\t1.234,56", PasteProblem::Kind::MarksDisagree},
+    };
+    for (const auto& [decider, kind] : undecided) {
         SCOPED_TRACE(decider);
         const PasteProblem problem = Refused(pasted("1.500", decider, "2.625"));
-        EXPECT_EQ(problem.kind, PasteProblem::Kind::Ambiguous);
+        EXPECT_EQ(problem.kind, kind);
         EXPECT_EQ(problem.Row, 1);
         EXPECT_EQ(problem.Col, 1);
         EXPECT_EQ(problem.Text, QStringLiteral("1.500"));
+    }
+}
+
+// A grouped heading shows one mark as the decimal one; a price with the
+// other one disagrees, and a price that needs the decision is refused as
+// such, not as a paste that shows no decimal mark.
+TEST(PriceClipboard, AHeadingAndAPriceThatDisagreeLeaveAnAmbiguousPriceUndecided) {
+    const struct {
+        const char* text;
+        PasteProblem::Kind kind;
+    } cases[] = {
+        {"\t1.000\t1100\r\n1000\t2.5\t1.250\r\n", PasteProblem::Kind::MarksDisagree},
+        {"\t1,000\t1100\r\n1000\t2,5\t1,250\r\n", PasteProblem::Kind::MarksDisagree},
+        {"\t1000\t1100\r\n1000\t25\t1.250\r\n", PasteProblem::Kind::Ambiguous},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const PasteProblem problem = Refused(QString::fromLatin1(c.text));
+        EXPECT_EQ(problem.kind, c.kind);
+        EXPECT_EQ(problem.Row, 1);
+        EXPECT_EQ(problem.Col, 2);
     }
 }
 
