@@ -316,8 +316,10 @@ std::variant<PastedPrices, PasteProblem> ReadPastedTable(const QString& text) {
         }
     }
     for (const auto& [r, c] : ambiguous) {
-        if (pasteDecimal.isNull() || pasteDecimal == u' ')
+        if (pasteDecimal.isNull())
             return problemAt(PasteProblem::Kind::Ambiguous, r, c);
+        if (pasteDecimal == u' ')
+            return problemAt(PasteProblem::Kind::MarksDisagree, r, c);
         const PastedNumber number = ReadPastedNumber(lines[size_t(r)][size_t(c)], pasteDecimal);
         prices.Cells[size_t(r) * prices.Cols + c] = number.value;
     }
@@ -331,8 +333,12 @@ std::optional<PasteProblem> UnstorablePastedPrice(const PastedPrices& prices) {
             if (!value || (r == 0 && c == 0) || FitsStoredPriceCell(*value))
                 continue;
             const bool fitsWhole = RoundHalfAwayFromZero(*value, 0) <= double(LargestStoredPrice);
-            return PasteProblem{fitsWhole ? PasteProblem::Kind::WholeOnly
-                                          : PasteProblem::Kind::TooLarge,
+            // The reading refused a heading too large as pasted: here it grew
+            // by being made millimetres.
+            const bool madeMillimetres = prices.HeadingsFromCentimetres && (r == 0 || c == 0);
+            return PasteProblem{fitsWhole         ? PasteProblem::Kind::WholeOnly
+                                : madeMillimetres ? PasteProblem::Kind::TooLargeInMillimetres
+                                                  : PasteProblem::Kind::TooLarge,
                                 r, c, QuotedCellText(prices.pastedText(r, c))};
         }
     }

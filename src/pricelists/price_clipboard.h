@@ -36,6 +36,9 @@ struct PastedPrices {
     QString Source;
     // Where each row's line lies in Source: its start and length.
     std::vector<std::pair<qsizetype, qsizetype>> Lines;
+    // Set by a window whose rule read the headings as centimetres and made
+    // them millimetres: a heading that no longer fits is told so.
+    bool HeadingsFromCentimetres = false;
 
     const std::optional<double>& at(int row, int col) const {
         return Cells[static_cast<size_t>(row) * Cols + col];
@@ -54,10 +57,13 @@ QString QuotedCellText(QStringView text);
 // Text is the cell as QuotedCellText quotes it.
 struct PasteProblem {
     enum class Kind {
-        Unreadable, // not a number, an exponent or a grouping that cannot be read
-        Ambiguous,  // "1.250": grouping or decimals, and nothing in the paste tells
+        Unreadable,    // not a number, an exponent or a grouping that cannot be read
+        Ambiguous,     // "1.250": grouping or decimals, and nothing in the paste tells
+        MarksDisagree, // "1.250", and the other cells show both marks as decimal
         Negative,
-        TooLarge,  // beyond the ten digits a stored price has
+        TooLarge, // beyond the ten digits a stored price has
+        // a centimetre heading beyond them once made millimetres
+        TooLargeInMillimetres,
         WholeOnly, // decimals on a price from ten million, which is stored whole
         TooManyRows,
         TooManyCols,
@@ -79,9 +85,9 @@ inline constexpr int MinPastedTextLength = 20;
 // Reads the clipboard text as a table. Lines shorter than the longest get
 // empty cells at their end. A spreadsheet writes one paste with one decimal
 // mark, so an ambiguous cell ("1.500") is read by the mark the other cells
-// show; it is refused as Ambiguous when none shows one, or when they
-// disagree. Headings are whole millimetres: an ambiguous heading ("1.000")
-// groups, and so shows the other mark to be the decimal one. A text that
+// show; it is refused as Ambiguous when none shows one, as MarksDisagree
+// when they disagree. Headings are whole millimetres: an ambiguous heading
+// ("1.000") groups, and so shows the other mark to be the decimal one. A text that
 // cannot be a table of MaxPastedRows x MaxPastedCols is refused as soon as
 // that shows, before any cell is read. A value refused here is beyond any
 // stored cell at any decimals; whether a value with decimals fits is told
@@ -89,7 +95,8 @@ inline constexpr int MinPastedTextLength = 20;
 std::variant<PastedPrices, PasteProblem> ReadPastedTable(const QString& text);
 
 // The first cell, row by row, whose value no stored cell holds: TooLarge
-// beyond ten digits, WholeOnly for decimals from ten million on.
+// beyond ten digits (TooLargeInMillimetres for a heading made millimetres
+// from centimetres), WholeOnly for decimals from ten million on.
 std::optional<PasteProblem> UnstorablePastedPrice(const PastedPrices& prices);
 
 // A number as a spreadsheet writes it: "," or "." before the decimals, the

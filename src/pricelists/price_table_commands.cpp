@@ -71,12 +71,20 @@ QString PasteProblemMessage(const PasteProblem& problem) {
         detail = Key("Amfivolo simadi stin epikolisi") + u'\n' +
                  CellPlace(problem.Row, problem.Col, problem.Text);
         break;
+    case PasteProblem::Kind::MarksDisagree:
+        detail = Key("Amfivolo simadi me diafonia") + u'\n' +
+                 CellPlace(problem.Row, problem.Col, problem.Text);
+        break;
     case PasteProblem::Kind::Negative:
         detail = Key("Arnitiki timi") + u'\n' + CellPlace(problem.Row, problem.Col, problem.Text);
         break;
     case PasteProblem::Kind::TooLarge:
         detail =
             Key("Poly megali timi") + u'\n' + CellPlace(problem.Row, problem.Col, problem.Text);
+        break;
+    case PasteProblem::Kind::TooLargeInMillimetres:
+        detail = Key("Poly megali timi se xiliosta") + u'\n' +
+                 CellPlace(problem.Row, problem.Col, problem.Text);
         break;
     case PasteProblem::Kind::WholeOnly:
         detail = Key("Akeraia timi apo 10000000") + u'\n' +
@@ -127,8 +135,12 @@ PasteRounding RoundPastedPrices(PastedPrices& prices, int decimals) {
                 continue;
             // From ten million a price is stored whole whatever the decimals.
             if (!heading && decimals < 2 && *value < SmallestWholeStoredPrice &&
-                RoundHalfAwayFromZero(*value, 2) != rounded)
-                ++rounding.keptByMoreDecimals;
+                RoundHalfAwayFromZero(*value, 2) != rounded && rounding.keptByMoreDecimals++ == 0) {
+                rounding.keptPasted = *value;
+                rounding.keptRounded = rounded;
+                rounding.keptRow = r;
+                rounding.keptCol = c;
+            }
             if (rounding.changed++ == 0) {
                 rounding.pasted = *value;
                 rounding.rounded = rounded;
@@ -167,15 +179,20 @@ std::optional<PastedTable> PasteTableFromClipboard(QWidget* parent, int decimals
         return std::nullopt;
     }
     if (rounding.changed > 0) {
-        // More decimals cannot help headings, nor a price beyond cents.
-        const QString question =
-            Key(rounding.keptByMoreDecimals > 0 ? "StrogylopoiisiEpikolisisDekadika"
-                                                : "StrogylopoiisiEpikolisisDekadikaTeliki")
-                .arg(decimals)
-                .arg(rounding.changed)
-                .arg(QuotedCellText(prices.pastedText(rounding.Row, rounding.Col)),
-                     FormatPattern(rounding.rounded,
-                                   DecimalsPattern(rounding.heading ? 0 : decimals)));
+        // More decimals cannot help headings, nor a price beyond cents: the
+        // advice quotes a value it would keep.
+        const bool advised = rounding.keptByMoreDecimals > 0;
+        const int row = advised ? rounding.keptRow : rounding.Row;
+        const int col = advised ? rounding.keptCol : rounding.Col;
+        const QString rounded =
+            advised
+                ? FormatPattern(rounding.keptRounded, DecimalsPattern(decimals))
+                : FormatPattern(rounding.rounded, DecimalsPattern(rounding.heading ? 0 : decimals));
+        const QString question = Key(advised ? "StrogylopoiisiEpikolisisDekadika"
+                                             : "StrogylopoiisiEpikolisisDekadikaTeliki")
+                                     .arg(decimals)
+                                     .arg(rounding.changed)
+                                     .arg(QuotedCellText(prices.pastedText(row, col)), rounded);
         if (!AskYes(parent, question, MessageAnswer::No))
             return std::nullopt;
     }

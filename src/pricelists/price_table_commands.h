@@ -31,6 +31,12 @@ struct PasteRounding {
     // Where the first of them stands in the pasted table.
     int Row = 0;
     int Col = 0;
+    // The first price that more decimals would keep, where any is: the
+    // value quoted beside the advice to choose more decimals.
+    double keptPasted = 0;
+    double keptRounded = 0;
+    int keptRow = 0;
+    int keptCol = 0;
 };
 
 // Rounds every price to the chosen decimals and every heading to whole
@@ -44,7 +50,7 @@ PasteRounding RoundPastedPrices(PastedPrices& prices, int decimals);
 // decimals round pasted values, the user is told before anything changes,
 // with the first such value quoted as pasted and where the decimals are
 // chosen, and may refuse (No is the default); more decimals are advised
-// where they would keep the values.
+// where they would keep the values, quoting the first price they keep.
 // A window with a rule of its own for what was pasted (the roller shutters'
 // centimetres) applies it to the values before they are rounded, checked,
 // shown or stored.

@@ -216,6 +216,7 @@ void ConvertCentimetreHeadings(PastedPrices& prices) {
         return;
     if (prices.at(0, 1).value_or(0) >= SmallestMillimetreWidth)
         return;
+    prices.HeadingsFromCentimetres = true;
     for (int r = 0; r < prices.Rows; ++r) {
         for (int c = 0; c < prices.Cols; ++c) {
             auto& cell = prices.Cells[static_cast<size_t>(r) * prices.Cols + c];

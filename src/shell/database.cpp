@@ -1,5 +1,7 @@
 #include "shell/database.h"
 
+#include "shell/translation.h"
+
 #define SQLITE_HAS_CODEC 1
 #include <sqlcipher/sqlite3.h>
 
@@ -25,13 +27,16 @@ Error describe(sqlite3* db, int code, const QString& file, const QString& what) 
 }
 } // namespace
 
+// The user meets these two on opening and on saving, in the middle of the
+// program's own sentences: they are its own texts too, in the interface
+// language.
 QString DamagedDatabaseMessage(const QString& file) {
-    return QStringLiteral("%1: the file is damaged.").arg(QDir::toNativeSeparators(file));
+    return TranslateMessage(QStringLiteral("Vasi katestrammeni"))
+        .arg(QDir::toNativeSeparators(file));
 }
 
 QString DatabaseInUseMessage(const QString& file) {
-    return QStringLiteral("The database %1 is in use by another user. Please try again.")
-        .arg(fileNameOf(file));
+    return TranslateMessage(QStringLiteral("Vasi se xrisi apo allo xristi")).arg(fileNameOf(file));
 }
 
 // ---------------------------------------------------------------- Statement

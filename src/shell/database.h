@@ -113,7 +113,9 @@ private:
     const Database* db_ = nullptr;
 };
 
-// The message shown when a database file is locked by another user.
+// The message shown when a database file is locked by another user, in the
+// interface language.
 QString DatabaseInUseMessage(const QString& file);
-// The message shown when the database engine finds a file corrupt.
+// The message shown when the database engine finds a file corrupt, in the
+// interface language.
 QString DamagedDatabaseMessage(const QString& file);

@@ -80,6 +80,10 @@ Result<OpenReport> OpenDatabases(AppState& app, const QString& appPath, const QS
     if (!parameters)
         return parameters.error();
     app.ParameterConnection = std::move(*parameters);
+    // Known before the other two databases open, so that what is told of
+    // them (another workstation holding one) is said in that language.
+    app.LanguageIndex = LanguageIndexFromParameter(
+        GetParameter(app.ParameterConnection, 11, IntegerParameter).toInt());
 
     QString mainPath = app.DataPath + u'/' + MainDatabaseFile;
     QString networkFolder;
@@ -150,8 +154,6 @@ Result<OpenReport> StartApplication(AppState& app, const QString& appPath,
     app.Drawing = LoadDrawingColours(
         [&app](int id, int kind) { return GetParameter(app.ParameterConnection, id, kind); });
     LoadLanguageNames(app);
-    app.LanguageIndex = LanguageIndexFromParameter(
-        GetParameter(app.ParameterConnection, 11, IntegerParameter).toInt());
     const int charset = GetParameter(app.ParameterConnection, 15, IntegerParameter).toInt();
     app.FontCharset = static_cast<qint16>(charset < 0 ? 0 : charset);
     app.TranslationCache.clear();

@@ -39,6 +39,8 @@ quint8 LanguageIndexFromParameter(int value);
 // Derives AppPath, RootPath and DataPath from appPath and opens the three
 // databases: techres.mdb locally, vantra.mdb and stuff.mdb locally or from
 // the network folder of parameter 8 when network mode (parameter 3) is on.
+// The interface language is read once techres.mdb is open, so that a
+// message about the other two is in that language.
 // A database that cannot be opened, or that lacks the program's tables, is
 // an error naming the file.
 Result<OpenReport> OpenDatabases(AppState& app, const QString& appPath, const QString& password);

@@ -29,18 +29,22 @@ std::optional<QString> shippedText(const QString& key, int languageIndex) {
                   : languageIndex == English ? row->english
                                              : QString());
 }
+
+// What a key reads as when glossa cannot tell: the shipped text, or the key.
+QString withoutGlossa(const QString& key, int languageIndex) {
+    const std::optional<QString> shipped = shippedText(key, languageIndex);
+    if (!shipped)
+        return VbTrim(key).toUpper();
+    return shipped->isEmpty() ? VbTrim(key) : *shipped;
+}
 } // namespace
 
 QString Translate(const Database& db, int languageIndex, const QString& key) {
     const QString trimmed = VbTrim(key);
     // The key is matched with its blanks, exactly as passed.
     auto row = db.selectFirst(QStringLiteral("select * from glossa where greeklish=?"), {key});
-    if (!row || !row->has_value()) {
-        const std::optional<QString> shipped = shippedText(key, languageIndex);
-        if (!shipped)
-            return trimmed.toUpper();
-        return shipped->isEmpty() ? trimmed : *shipped;
-    }
+    if (!row || !row->has_value())
+        return withoutGlossa(key, languageIndex);
     const auto& values = **row;
     const size_t column = static_cast<size_t>(languageIndex) + 1;
     if (column >= values.size())
@@ -56,5 +60,21 @@ QString Translate(const QString& key) {
         return *cached;
     const QString text = Translate(app.ParameterConnection, app.LanguageIndex, key);
     app.TranslationCache.insert(key, text);
+    return text;
+}
+
+QString TranslateMessage(const QString& key) {
+    constexpr int English = 2;
+    if (!HasApp())
+        return withoutGlossa(key, English);
+    // Looking a text up can itself fail as a storage error (the parameter
+    // database busy) whose message needs a text: that one is the shipped
+    // text, rather than another lookup of the same kind.
+    thread_local bool lookingUp = false;
+    if (lookingUp)
+        return withoutGlossa(key, App().LanguageIndex);
+    lookingUp = true;
+    const QString text = Translate(key);
+    lookingUp = false;
     return text;
 }

@@ -13,3 +13,8 @@ QString Translate(const Database& db, int languageIndex, const QString& key);
 // The same through the process-wide connection and language, remembering
 // what was read.
 QString Translate(const QString& key);
+// The same for a message made below the windows, such as a storage error:
+// it may be made before the program state exists (then in English, the
+// program's language before any interface language is known) or while a
+// lookup is under way (then the shipped text stands in).
+QString TranslateMessage(const QString& key);

@@ -23,12 +23,15 @@ const QString SmallTableStored = QStringLiteral("0000000000"
                                                 "0001234,56"
                                                 "0012345678^");
 
-PastedPrices Accepted(const QString& text) {
+// The table read; nothing, with the refusal told, when the paste was
+// refused: a test stops there (ASSERT_TRUE) rather than read cells of a
+// table that is not there.
+std::optional<PastedPrices> Accepted(const QString& text) {
     auto read = ReadPastedTable(text);
     if (auto* problem = std::get_if<PasteProblem>(&read)) {
         ADD_FAILURE() << "refused at " << problem->Row << "," << problem->Col << ": "
                       << problem->Text.toStdString();
-        return {};
+        return std::nullopt;
     }
     return std::get<PastedPrices>(read);
 }
@@ -74,7 +77,9 @@ TEST(PriceClipboard, EverySpreadsheetLineEndingPastesTheWholeTable) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const PastedPrices prices = Accepted(c.text);
+        const auto read = Accepted(c.text);
+        ASSERT_TRUE(read);
+        const PastedPrices& prices = *read;
         EXPECT_EQ(prices.Rows, 3);
         EXPECT_EQ(prices.Cols, 3);
         EXPECT_EQ(PastedPriceGridString(prices), SmallTableStored);
@@ -82,7 +87,9 @@ TEST(PriceClipboard, EverySpreadsheetLineEndingPastesTheWholeTable) {
 }
 
 TEST(PriceClipboard, PastedTableShowsTheChosenDecimalsAndStoresTheValuesItIsGiven) {
-    const PastedPrices prices = Accepted(PriceTableClipboardText(SmallTable));
+    const auto read = Accepted(PriceTableClipboardText(SmallTable));
+    ASSERT_TRUE(read);
+    const PastedPrices& prices = *read;
     EXPECT_EQ(PastedDisplayTable(prices, 2), SmallTable);
     const PriceTable whole = {
         {"", "1000", "1100"},
@@ -96,7 +103,9 @@ TEST(PriceClipboard, PastedTableShowsTheChosenDecimalsAndStoresTheValuesItIsGive
 }
 
 TEST(PriceClipboard, ShorterLinesGetEmptyCellsShownAsZeroAndStoredEmpty) {
-    const PastedPrices prices = Accepted(QStringLiteral("\t1000\t1100\r\n1000\t200\r\n"));
+    const auto read = Accepted(QStringLiteral("\t1000\t1100\r\n1000\t200\r\n"));
+    ASSERT_TRUE(read);
+    const PastedPrices& prices = *read;
     ASSERT_EQ(prices.Cols, 3);
     const PriceTable shown = {{"", "1000", "1100"}, {"1000", "200,0", "0,0"}};
     EXPECT_EQ(PastedDisplayTable(prices, 1), shown);
@@ -141,29 +150,61 @@ TEST(PriceClipboard, AMarkBeforeThreeDigitsIsReadByTheRestOfThePaste) {
     // "." groups where "1.234,56" groups with it, or "12.345.678" does.
     for (const char* decider : {"1.234,56", "12.345.678", "7,5"}) {
         SCOPED_TRACE(decider);
-        const PastedPrices prices = Accepted(pasted("1.500", decider, "2.625"));
+        const auto read = Accepted(pasted("1.500", decider, "2.625"));
+        ASSERT_TRUE(read);
+        const PastedPrices& prices = *read;
         EXPECT_EQ(prices.at(1, 1), 1500);
         EXPECT_EQ(prices.at(2, 1), 2625);
     }
     // "." is the decimal mark where a cell uses it so.
     for (const char* decider : {"12.5", "1,234.56", "0.125"}) {
         SCOPED_TRACE(decider);
-        const PastedPrices prices = Accepted(pasted("1.500", decider, "2.625"));
+        const auto read = Accepted(pasted("1.500", decider, "2.625"));
+        ASSERT_TRUE(read);
+        const PastedPrices& prices = *read;
         EXPECT_EQ(prices.at(1, 1), 1.5);
         EXPECT_EQ(prices.at(2, 1), 2.625);
     }
-    const PastedPrices prices = Accepted(pasted("1.500", "1.234,56", "2.625"));
+    const auto read = Accepted(pasted("1.500", "1.234,56", "2.625"));
+    ASSERT_TRUE(read);
+    const PastedPrices& prices = *read;
     EXPECT_EQ(PastedPriceGridString(prices).section(u'^', 1, 2),
               QStringLiteral("0001000,000001500,000001234,56^0001100,000002625,000000900,00"));
 
-    // Nothing decides, or the cells disagree: the first such cell is named.
-    for (const char* decider : {"1234", "2.5\t1.234,56"}) {
+    // Nothing decides, or the cells disagree: the first such cell is named,
+    // and which of the two it is.
+    const std::pair<const char*, PasteProblem::Kind> undecided[] = {
+        {"1234", PasteProblem::Kind::Ambiguous},
+        {"2.5\t1.234,56", PasteProblem::Kind::MarksDisagree},
+    };
+    for (const auto& [decider, kind] : undecided) {
         SCOPED_TRACE(decider);
         const PasteProblem problem = Refused(pasted("1.500", decider, "2.625"));
-        EXPECT_EQ(problem.kind, PasteProblem::Kind::Ambiguous);
+        EXPECT_EQ(problem.kind, kind);
         EXPECT_EQ(problem.Row, 1);
         EXPECT_EQ(problem.Col, 1);
         EXPECT_EQ(problem.Text, QStringLiteral("1.500"));
+    }
+}
+
+// A grouped heading shows one mark as the decimal one; a price with the
+// other one disagrees, and a price that needs the decision is refused as
+// such, not as a paste that shows no decimal mark.
+TEST(PriceClipboard, AHeadingAndAPriceThatDisagreeLeaveAnAmbiguousPriceUndecided) {
+    const struct {
+        const char* text;
+        PasteProblem::Kind kind;
+    } cases[] = {
+        {"\t1.000\t1100\r\n1000\t2.5\t1.250\r\n", PasteProblem::Kind::MarksDisagree},
+        {"\t1,000\t1100\r\n1000\t2,5\t1,250\r\n", PasteProblem::Kind::MarksDisagree},
+        {"\t1000\t1100\r\n1000\t25\t1.250\r\n", PasteProblem::Kind::Ambiguous},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const PasteProblem problem = Refused(QString::fromLatin1(c.text));
+        EXPECT_EQ(problem.kind, c.kind);
+        EXPECT_EQ(problem.Row, 1);
+        EXPECT_EQ(problem.Col, 2);
     }
 }
 
@@ -183,7 +224,9 @@ TEST(PriceClipboard, AGroupedHeadingReadsAsWholeMillimetresAndDecidesThePaste) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        const PastedPrices prices = Accepted(QString::fromLatin1(c.text));
+        const auto read = Accepted(QString::fromLatin1(c.text));
+        ASSERT_TRUE(read);
+        const PastedPrices& prices = *read;
         EXPECT_EQ(prices.at(0, 1), 1000);
         EXPECT_EQ(prices.at(0, 2), 1100);
         EXPECT_EQ(prices.at(2, 0), 1100);
@@ -196,7 +239,9 @@ TEST(PriceClipboard, AGroupedHeadingReadsAsWholeMillimetresAndDecidesThePaste) {
 // to the decimals chosen; until then only a value beyond ten digits at any
 // rounding is refused.
 TEST(PriceClipboard, AValueThatNoStoredCellHoldsIsNamedAsPasted) {
-    PastedPrices prices = Accepted(QStringLiteral("\t1000\t1100\r\n1000\t200\t 12345678,5 \r\n"));
+    auto read = Accepted(QStringLiteral("\t1000\t1100\r\n1000\t200\t 12345678,5 \r\n"));
+    ASSERT_TRUE(read);
+    PastedPrices& prices = *read;
     const std::optional<PasteProblem> problem = UnstorablePastedPrice(prices);
     ASSERT_TRUE(problem.has_value());
     EXPECT_EQ(problem->kind, PasteProblem::Kind::WholeOnly);
@@ -238,7 +283,9 @@ TEST(PriceClipboard, TablesOutsideTheGridsSizesAreRefused) {
         tall += QString::number(r) + QStringLiteral("\t1\r\n");
     EXPECT_EQ(Refused(tall).kind, PasteProblem::Kind::TooManyRows);
     tall.chop(QStringLiteral("600\t1\r\n").size());
-    EXPECT_EQ(Accepted(tall).Rows, 600);
+    const auto tallest = Accepted(tall);
+    ASSERT_TRUE(tallest);
+    EXPECT_EQ(tallest->Rows, 600);
 
     EXPECT_EQ(Refused(QStringLiteral("some words copied from a letter")).kind,
               PasteProblem::Kind::TooSmall);

@@ -54,11 +54,16 @@ TEST(PriceTableCommands, PastedPricesAreRoundedAsShownAndHeadingsToWholeMillimet
         int decimals;
         int changed;
         QString stored;
+        int keptByMoreDecimals;
+        double keptRounded; // of 200,25, the first price more decimals keep
     };
     const Case cases[] = {
-        {0, 3, QStringLiteral("00000000000001000,000001101,00^0001000,000000200,000000211,00^")},
-        {1, 2, QStringLiteral("00000000000001000,000001101,00^0001000,000000200,300000210,50^")},
-        {2, 1, QStringLiteral("00000000000001000,000001101,00^0001000,000000200,250000210,50^")},
+        {0, 3, QStringLiteral("00000000000001000,000001101,00^0001000,000000200,000000211,00^"), 2,
+         200},
+        {1, 2, QStringLiteral("00000000000001000,000001101,00^0001000,000000200,300000210,50^"), 1,
+         200.3},
+        {2, 1, QStringLiteral("00000000000001000,000001101,00^0001000,000000200,250000210,50^"), 0,
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.decimals);
@@ -72,6 +77,13 @@ TEST(PriceTableCommands, PastedPricesAreRoundedAsShownAndHeadingsToWholeMillimet
         EXPECT_TRUE(rounding.heading);
         EXPECT_EQ(rounding.Row, 0);
         EXPECT_EQ(rounding.Col, 2);
+        EXPECT_EQ(rounding.keptByMoreDecimals, c.keptByMoreDecimals);
+        if (c.keptByMoreDecimals > 0) {
+            EXPECT_EQ(rounding.keptPasted, 200.25);
+            EXPECT_EQ(rounding.keptRounded, c.keptRounded);
+            EXPECT_EQ(rounding.keptRow, 1);
+            EXPECT_EQ(rounding.keptCol, 1);
+        }
         EXPECT_EQ(PastedPriceGridString(prices), c.stored);
     }
 }
@@ -94,6 +106,38 @@ TEST(PriceTableCommands, ARefusedPasteOrChangeNamesTheCell) {
               QStringLiteral("The price list was not changed.\nA price would fall below zero:\n"
                              "Row 2, column 2: «200,00»"));
     EXPECT_EQ(boxes.shown[2].title, QStringLiteral("Attention"));
+}
+
+// An ambiguous mark is explained by what the paste shows: no decimal mark
+// at all, where a price with decimals would decide, or marks that disagree,
+// where one more price with decimals would not.
+TEST(PriceTableCommands, AnAmbiguousMarkIsExplainedByWhatThePasteShows) {
+    TempDataFolder folder;
+    FakeMessageBoxes boxes;
+    const struct {
+        const char* text;
+        QString explanation;
+    } cases[] = {
+        {"\t1000\t1100\r\n1000\t25\t1.250\r\n",
+         QStringLiteral("The mark in this value may be a decimal mark or a thousands separator, "
+                        "and the paste does not show which. A price with decimals in the table "
+                        "decides it, or a copy without thousands separators:")},
+        {"\t1.000\t1100\r\n1000\t2.5\t1.250\r\n",
+         QStringLiteral("The mark in this value may be a decimal mark or a thousands separator, "
+                        "and the other values of the paste disagree on which mark is the decimal "
+                        "one. A copy without thousands separators decides it:")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        boxes.shown.clear();
+        boxes.answer(MessageAnswer::Yes);
+        QGuiApplication::clipboard()->setText(QString::fromLatin1(c.text));
+        EXPECT_FALSE(PasteTableFromClipboard(nullptr, 2).has_value());
+        ASSERT_EQ(boxes.shown.size(), 2u);
+        EXPECT_EQ(boxes.shown[1].text, QStringLiteral("The price list was not changed.\n") +
+                                           c.explanation +
+                                           QStringLiteral("\nRow 2, column 3: «1.250»"));
+    }
 }
 
 TEST(PriceTableCommands, ExportWritesCopiesAndOpensTheWorkbookAskingBeforeReplacing) {

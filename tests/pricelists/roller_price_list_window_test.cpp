@@ -252,8 +252,30 @@ TEST_F(RollerPriceList, ThePasteQuotesACentimetreHeadingAsPastedAndRefusesOneTha
     boxes.answer(MessageAnswer::Yes);
     MouseClick(w->Command7, w->Command7->rect().center());
     ASSERT_EQ(boxes.shown.size(), 2u);
-    EXPECT_EQ(boxes.shown[1].text, QStringLiteral("The price list was not changed.\nValue too "
-                                                  "large:\nRow 2, column 1: «1000000000»"));
+    // The height as pasted fits a stored cell: what made it too large is said.
+    EXPECT_EQ(boxes.shown[1].text,
+              QStringLiteral("The price list was not changed.\nValue too large once made "
+                             "millimetres (the paste's widths and heights were read as "
+                             "centimetres):\nRow 2, column 1: «1000000000»"));
+    EXPECT_EQ(w->MSFlexGrid2->Rows(), 2);
+}
+
+// More decimals keep a price's decimals, never a heading's: where they are
+// advised, the value quoted is a price they keep, even after a centimetre
+// heading the paste rounds first.
+TEST_F(RollerPriceList, WhereMoreDecimalsAreAdvisedTheRoundingQuestionQuotesAPriceTheyKeep) {
+    Form6* w = openFromCatalogue();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->Combo5->currentText(), QStringLiteral("0"));
+    QApplication::clipboard()->setText(
+        QStringLiteral("\t60,55\t70\r\n100\t123\t130,45\r\n120\t140,5\t150\r\n"));
+    boxes.answer(MessageAnswer::Yes); // the rounding question takes its default, No
+    MouseClick(w->Command7, w->Command7->rect().center());
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[1].text, Translate(QStringLiteral("StrogylopoiisiEpikolisisDekadika"))
+                                       .arg(0)
+                                       .arg(3)
+                                       .arg(QStringLiteral("130,45"), QStringLiteral("130")));
     EXPECT_EQ(w->MSFlexGrid2->Rows(), 2);
 }
 

@@ -7,12 +7,12 @@
 #include <gtest/gtest.h>
 
 namespace {
-// The keys the code uses: Translate(QStringLiteral("Key")) and captions
-// QStringLiteral("~Key").
+// The keys the code uses: Translate(QStringLiteral("Key")), the same through
+// TranslateMessage, and captions QStringLiteral("~Key").
 QSet<QString> keysUsedByTheCode() {
     QSet<QString> keys;
     const QRegularExpression translated(
-        QStringLiteral(R"re(Translate\(\s*(?:QStringLiteral\(|u)?"([^"]+)")re"));
+        QStringLiteral(R"re(Translate(?:Message)?\(\s*(?:QStringLiteral\(|u)?"([^"]+)")re"));
     const QRegularExpression caption(QStringLiteral(R"re(QStringLiteral\("~([^"]+)"\))re"));
     QDirIterator it(QStringLiteral(NALVERN_SOURCE_DIR "/src"),
                     {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,

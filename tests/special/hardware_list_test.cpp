@@ -86,7 +86,7 @@ TEST(HardwareList, AnItemIsDeclaredOncePerKind) {
     EXPECT_TRUE(list.Add(NewHardwareRecord(1, 1, Gasket, 1)));
     EXPECT_FALSE(list.Add(NewHardwareRecord(1, 1, Gasket, 5)));
     EXPECT_TRUE(list.Add(NewHardwareRecord(2, 1, Gasket, 1)));
-    EXPECT_EQ(list.Items.size(), 2);
+    ASSERT_EQ(list.Items.size(), 2);
     EXPECT_EQ(list.Items[0].mid(70, 2), QStringLiteral("01"));
 
     EXPECT_FALSE(list.RewriteSelected({}));

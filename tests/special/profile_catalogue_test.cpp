@@ -17,6 +17,8 @@ protected:
         auto profiles = LoadSeriesProfiles(suppliers(), company, series);
         EXPECT_TRUE(profiles.ok()) << profiles.errorMessage().toStdString();
         QStringList texts;
+        if (!profiles)
+            return texts;
         for (const CatalogueProfile& p : *profiles)
             texts << p.entry;
         return texts;

@@ -105,6 +105,8 @@ protected:
     store(std::optional<int> id, const SpecialDesignerInput& in, const OwnPictureSave& own = {}) {
         auto row = MakeSpecialConstructionRow(in);
         EXPECT_TRUE(row);
+        if (!row)
+            return SaveFailure{SaveFailureKind::Database, row.errorMessage()};
         return StoreSpecialConstruction(db(), id, *row, own, folder.dataPath());
     }
 

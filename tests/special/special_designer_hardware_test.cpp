@@ -272,7 +272,7 @@ TEST_F(SpecialHardware, ANodeClickShowsTheOptionsOfItsKind) {
     EXPECT_FALSE(w->Frame9[0]->isVisibleTo(w));
     MouseClick(w->Command20[0], w->Command20[0]->rect().center());
     MouseClick(w->Command21, w->Command21->rect().center());
-    EXPECT_EQ(w->List4.Items.size(), 2);
+    ASSERT_EQ(w->List4.Items.size(), 2);
 
     // A record too short to read: the click changes nothing.
     w->List4.Items.append(w->List4.Items[0].left(21));

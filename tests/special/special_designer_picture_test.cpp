@@ -167,7 +167,7 @@ TEST_F(OwnPicture, AMissingFileOrACancelKeepsThePathAndThePicture) {
         window->Command13->click();
     EXPECT_EQ(window->Label9->text(), good);
     EXPECT_EQ(at(75, 75), QColor(Qt::green));
-    EXPECT_EQ(boxes.shown.size(), 2u); // the missing and the unreadable file
+    ASSERT_EQ(boxes.shown.size(), 2u); // the missing and the unreadable file
     EXPECT_EQ(boxes.shown[0].title, QStringLiteral("Attention"));
 }
 

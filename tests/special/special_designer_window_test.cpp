@@ -300,7 +300,7 @@ TEST_F(SpecialDesigner, BarsAreAddedWherePressedAndADuplicateIsRefused) {
 
     // A press on the frame adds nothing.
     press(gridPoint(4, 8));
-    EXPECT_EQ(w->Editor.List2.size(), 3);
+    ASSERT_EQ(w->Editor.List2.size(), 3);
 
     // A press acts where it happens, whatever point the last move named.
     w->Command4_Click(1);

@@ -1,0 +1,200 @@
+// Another workstation holding the main database is told in the interface's
+// language wherever the user meets it: at start, opening a construction and
+// saving one, in either designer.
+
+#include "app/main_window.h"
+#include "catalogue/catalogue_cell_delegate.h"
+#include "catalogue/catalogue_window.h"
+#include "controls/xp_button.h"
+#include "designer/standard_designer_window.h"
+#include "shell/app_state.h"
+#include "shell/startup.h"
+#include "special/special_designer_window.h"
+
+#include "fake_message_boxes.h"
+#include "other_workstation.h"
+#include "synthetic_input.h"
+#include "temp_data_folder.h"
+
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+const QString GreekInUse =
+    QStringLiteral("Η βάση δεδομένων vantra.mdb χρησιμοποιείται από άλλον χρήστη. Δοκιμάστε ξανά.");
+
+// No word in Latin letters but the file's name: no English line slipped in.
+void ExpectGreekOnly(const QString& text) {
+    QString rest = text;
+    rest.remove(QStringLiteral("vantra.mdb"));
+    EXPECT_FALSE(rest.contains(QRegularExpression(QStringLiteral("[A-Za-z]"))))
+        << text.toStdString();
+}
+
+void click(QWidget* button) {
+    MoveAndClick(button);
+    Settle();
+}
+
+class DatabaseInUse : public ::testing::Test {
+protected:
+    void SetUp() override {
+        data.app().LanguageIndex = 1; // Greek
+        data.app().TranslationCache.clear();
+        main = std::make_unique<MDIForm1>();
+        main->show();
+        Settle();
+    }
+    void TearDown() override {
+        for (QWidget* open : {static_cast<QWidget*>(special()), static_cast<QWidget*>(standard())})
+            if (open)
+                open->close();
+        Settle();
+    }
+
+    Form3* catalogue() { return main->Catalogue; }
+    Form8* special() { return main->MdiArea->findChild<Form8*>(); }
+    Form1* standard() { return main->MdiArea->findChild<Form1*>(); }
+    QWidget* designer() {
+        return special() ? static_cast<QWidget*>(special()) : static_cast<QWidget*>(standard());
+    }
+
+    int insert(int category) {
+        auto added = data.app().MainConnection.execute(
+            QStringLiteral("INSERT INTO Kufomata (Katigoria, Perigrafi, Korbel, fores, MinMaxKuf) "
+                           "VALUES (?, ?, ?, ?, ?)"),
+            {category, QStringLiteral("Held"), QStringLiteral("******00:01,01=08X08"),
+             QStringLiteral("0"), QStringLiteral("0400050016002400")});
+        EXPECT_TRUE(added.ok()) << added.errorMessage().toStdString();
+        return static_cast<int>(data.app().MainConnection.lastInsertId());
+    }
+
+    // The category's option (special category k as 50 + k), then the
+    // construction's picture cell.
+    void select(int id, int category) {
+        if (category >= 50) {
+            click(catalogue()->Option1[6]);
+            click(catalogue()->Option2[static_cast<size_t>(category - 50)]);
+        } else {
+            click(catalogue()->Option1[static_cast<size_t>(category)]);
+        }
+        QTableWidget* grid = catalogue()->MSFlexGrid1;
+        for (int r = 0; r < grid->rowCount(); ++r)
+            for (int c = 0; c < grid->columnCount(); ++c)
+                if (QTableWidgetItem* item = grid->item(r, c);
+                    item && item->data(CatalogueCellDelegate::IdRole).toInt() == id) {
+                    grid->scrollToItem(item);
+                    MouseClick(grid->viewport(), grid->visualItemRect(item).center());
+                }
+        ASSERT_EQ(catalogue()->SelectedConstructionId, id);
+    }
+
+    QWidget* saveButton() {
+        return special() ? static_cast<QWidget*>(special()->Command10)
+                         : static_cast<QWidget*>(standard()->Command10);
+    }
+
+    TempDataFolder data;
+    FakeMessageBoxes boxes;
+    std::unique_ptr<MDIForm1> main;
+};
+
+const int Categories[] = {1, 54}; // the standard designer's, the special one's
+
+} // namespace
+
+TEST_F(DatabaseInUse, OpeningAConstructionHeldElsewhereIsToldInGreek) {
+    for (const int category : Categories) {
+        SCOPED_TRACE(category);
+        const int id = insert(category);
+        select(id, category);
+        boxes.shown.clear();
+        {
+            OtherWorkstation other(data.dataPath());
+            boxes.answer(MessageAnswer::Cancel);
+            click(catalogue()->Command2);
+        }
+        Settle();
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        const QString& text = boxes.shown[0].text;
+        EXPECT_TRUE(text.startsWith(QStringLiteral("Η κατασκευή δεν μπόρεσε να διαβαστεί.")))
+            << text.toStdString();
+        EXPECT_TRUE(text.endsWith(GreekInUse)) << text.toStdString();
+        ExpectGreekOnly(text);
+        EXPECT_EQ(designer(), nullptr);
+    }
+}
+
+TEST_F(DatabaseInUse, ASaveRefusedWhileAnotherWorkstationReadsIsToldInGreek) {
+    for (const int category : Categories) {
+        SCOPED_TRACE(category);
+        const int id = insert(category);
+        select(id, category);
+        click(catalogue()->Command2);
+        ASSERT_NE(designer(), nullptr);
+        boxes.shown.clear();
+        {
+            ReadingWorkstation other(data.dataPath());
+            click(saveButton());
+        }
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        const QString& text = boxes.shown[0].text;
+        EXPECT_TRUE(text.startsWith(QStringLiteral("Η κατασκευή δεν αποθηκεύτηκε.")))
+            << text.toStdString();
+        EXPECT_TRUE(text.endsWith(GreekInUse)) << text.toStdString();
+        ExpectGreekOnly(text);
+        designer()->close();
+        Settle();
+    }
+}
+
+// The language is known before the main database opens; a data folder of an
+// earlier version, whose glossa lacks the text, still says it in Greek.
+TEST(DatabaseInUseAtStart, AMainDatabaseHeldElsewhereStopsTheStartInTheInterfaceLanguage) {
+    const struct {
+        int language;
+        bool olderFolder;
+        QString expected;
+    } cases[] = {
+        {1, false, GreekInUse},
+        {1, true, GreekInUse},
+        {2, false,
+         QStringLiteral("The database vantra.mdb is in use by another user. Please try again.")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        SCOPED_TRACE(c.olderFolder);
+        TempDataFolder folder(false);
+        {
+            auto db =
+                Database::open(folder.dataPath() + QStringLiteral("/techres.mdb"), TestPassword);
+            ASSERT_TRUE(db);
+            ASSERT_TRUE(db->execute(QStringLiteral("update pm_integer set Timi=? where ID=11"),
+                                    {c.language}));
+            if (c.olderFolder) {
+                ASSERT_TRUE(db->execute(
+                    QStringLiteral("delete from glossa where greeklish like 'Vasi se xrisi%'")));
+            }
+        }
+        // As the program starts: its state installed, then opened.
+        auto state = std::make_unique<AppState>();
+        AppState& app = *state;
+        auto previous = InstallApp(std::move(state));
+        Result<OpenReport> started = OpenReport{};
+        {
+            OtherWorkstation other(folder.dataPath());
+            started = StartApplication(app, folder.appPath(), TestPassword);
+        }
+        app.CloseConnections();
+        InstallApp(std::move(previous));
+        ASSERT_FALSE(started);
+        EXPECT_EQ(started.errorMessage(), c.expected);
+    }
+}
