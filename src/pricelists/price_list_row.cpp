@@ -1,5 +1,6 @@
 #include "pricelists/price_list_row.h"
 
+#include "pricelists/box_left_as_shown.h"
 #include "shell/number_text.h"
 #include "shell/translation.h"
 #include "stored_construction/construction_row_fields.h"
@@ -53,7 +54,7 @@ Result<PriceListRow> LoadPriceListRow(const Database& db, int id) {
 
 Status CheckPriceListBoxes(const PriceListBoxes& boxes, PriceListUpdate& update) {
     const auto edited = [](const QString& box, const std::optional<QString>& shown) {
-        return !shown || box != *shown;
+        return !BoxLeftAsShown(box, shown);
     };
     auto added = boxFigure(boxes.addedValue, QStringLiteral("Prostheti axia"));
     if (added) {

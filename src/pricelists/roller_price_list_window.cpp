@@ -3,6 +3,7 @@
 #include "controls/flex_grid.h"
 #include "controls/xp_button.h"
 #include "pricelists/automatic_price_table.h"
+#include "pricelists/box_left_as_shown.h"
 #include "pricelists/extra_price_tables.h"
 #include "pricelists/price_clipboard.h"
 #include "pricelists/price_grid_table.h"
@@ -12,7 +13,6 @@
 #include "pricelists/roller_prices.h"
 #include "shell/app_state.h"
 #include "shell/message_box.h"
-#include "shell/number_text.h"
 #include "shell/translate_form.h"
 #include "shell/translation.h"
 #include "shell/twips.h"
@@ -131,8 +131,6 @@ void Form6::buildControls() {
         Text1[i]->setMaxLength(RateBoxLength);
         rates->addWidget(new QLabel(caption(i == 0 ? "Ekptosi" : "Kerdos"), page), i, 0);
         rates->addWidget(Text1[i], i, 1);
-        connect(Text1[i], &QLineEdit::textEdited, this,
-                [this, i] { ratesTyped_[size_t(i)] = true; });
     }
     side->addLayout(rates);
 
@@ -305,7 +303,8 @@ void Form6::LoadRollSeries() {
         fillItems(Combo4, {});
         itemError_ = true;
         updateCommands();
-        showStoredTable(QString());
+        if (!showStoredTable(QString()))
+            tellTableNotReadWhole();
     }
 }
 
@@ -419,7 +418,7 @@ void Form6::Option2_Click(int index) {
         else
             stored = *read;
     }
-    showStoredTable(stored.text);
+    const bool readWhole = showStoredTable(stored.text);
     RollRateBoxes shown{QString::number(stored.discount), QString::number(stored.profit)};
     if (!itemError_) {
         const RollKey combination = key();
@@ -434,20 +433,21 @@ void Form6::Option2_Click(int index) {
     Text1[0]->setText(shown.discount);
     Text1[1]->setText(shown.profit);
     noteRatesShown();
+    // Told over the group's own rates, never over those of the group before.
+    if (!readWhole)
+        tellTableNotReadWhole();
 }
 
 void Form6::noteRatesShown() {
-    for (size_t i = 0; i < Text1.size(); ++i) {
+    for (size_t i = 0; i < Text1.size(); ++i)
         shownRates_[i] = Text1[i]->text();
-        ratesTyped_[i] = false;
-    }
 }
 
 bool Form6::rateUntouched(size_t box) const {
-    return !ratesTyped_[box] && Text1[box]->text() == shownRates_[box];
+    return BoxLeftAsShown(Text1[box]->text(), shownRates_[box]);
 }
 
-void Form6::showStoredTable(const QString& text) {
+bool Form6::showStoredTable(const QString& text) {
     const PriceTableFill fill = FillGridFromString(text);
     ShowTableInGrid(*MSFlexGrid2, fill.table);
     unsavedPaste_ = false;
@@ -455,8 +455,11 @@ void Form6::showStoredTable(const QString& text) {
     shownSeriesIndex_ = Combo2->currentIndex();
     shownBoxIndex_ = Combo3->currentIndex();
     shownSlatIndex_ = Combo4->currentIndex();
-    if (!fill.complete)
-        warn(Translate(QStringLiteral("DenDiavastikePlirosTimokatalogos")));
+    return fill.complete;
+}
+
+void Form6::tellTableNotReadWhole() {
+    warn(Translate(QStringLiteral("DenDiavastikePlirosTimokatalogos")));
 }
 
 bool Form6::mayDiscardPaste() {
@@ -556,18 +559,19 @@ bool Form6::storeTable(const std::optional<QString>& priceText) {
         return false;
     }
     const RollKey combination = key();
-    RollRateBoxes rates{Text1[0]->text(), Text1[1]->text(), rateUntouched(0), rateUntouched(1)};
-    if (auto saved =
-            SaveRollPrices(App().MainConnection, combination, priceText, CurrentColourGroup, rates);
-        !saved) {
+    const RollRateBoxes rates{Text1[0]->text(), Text1[1]->text(), rateUntouched(0),
+                              rateUntouched(1), ratesWritten_.last(combination)};
+    const auto saved =
+        SaveRollPrices(App().MainConnection, combination, priceText, CurrentColourGroup, rates);
+    if (!saved) {
         warn(Translate(QStringLiteral("DenApothikeftikeTimokatalogos")) + QStringLiteral("\n") +
              saved.errorMessage());
         return false;
     }
-    for (size_t i = 0; i < Text1.size(); ++i)
-        if (!rateUntouched(i))
-            if (const auto value = ParseUnsignedDecimal(Text1[i]->text()))
-                ratesWritten_.note(combination, CurrentColourGroup, int(i), *value);
+    if (saved->discount)
+        ratesWritten_.note(combination, CurrentColourGroup, 0, *saved->discount);
+    if (saved->profit)
+        ratesWritten_.note(combination, CurrentColourGroup, 1, *saved->profit);
     noteRatesShown();
     return true;
 }

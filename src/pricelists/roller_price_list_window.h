@@ -118,7 +118,10 @@ private:
     void Form_Load();
     int selectedData(const QComboBox* list) const;
     RollKey key() const;
-    void showStoredTable(const QString& text);
+    // Shows a stored table; false when it could not be read whole, which the
+    // caller tells once what belongs with the table is on show too.
+    [[nodiscard]] bool showStoredTable(const QString& text);
+    void tellTableNotReadWhole();
     // Stores the table on view with the group's rates (without a text, the
     // rates alone); false (after telling the user) when refused.
     bool storeTable(const std::optional<QString>& priceText);
@@ -139,11 +142,10 @@ private:
     int shownSeriesIndex_ = -1;
     int shownBoxIndex_ = -1;
     int shownSlatIndex_ = -1;
-    // What the rate boxes showed for the group on view, and whether the user
-    // has typed into them since: a box left alone leaves its stored rates
-    // as they are.
-    std::array<QString, 2> shownRates_;
-    std::array<bool, 2> ratesTyped_{};
+    // What the rate boxes were given when the group on view came on show: a
+    // box that holds it again was left alone, and leaves its stored rates as
+    // the save allows.
+    std::array<std::optional<QString>, 2> shownRates_;
     RollRatesWritten ratesWritten_;
     bool rateUntouched(size_t box) const;
     void noteRatesShown();

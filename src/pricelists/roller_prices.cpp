@@ -66,6 +66,20 @@ QVariant rateToStore(const QVariant& saved, double typed) {
     return value && float(*value) == float(typed) ? saved : QVariant(typed);
 }
 
+// Whether a box left as shown leaves the combination's rate as stored: only
+// where the stored rate is the group's own and holds more digits than the box
+// shows. Whose it is, the window knows while the rate is the one it wrote;
+// otherwise a rate that rounds to the group's field is taken as the group's.
+bool keepsStoredRate(const QVariant& saved, double shown, int field, int group,
+                     const std::optional<WrittenRollRate>& written) {
+    const auto value = savedRate(saved);
+    if (!value || float(*value) == float(shown) || RoundHalfAwayFromZero(*value, 0) != field)
+        return false;
+    if (written && float(written->value) == float(*value))
+        return written->group == group;
+    return true;
+}
+
 // The rates text with the three characters at `at` as the stored text has
 // them (a short text counts as completed with zeros).
 void keepStoredField(QString& rates, const QString& stored, qsizetype at) {
@@ -83,9 +97,9 @@ bool wholeCells(const QString& text) {
 }
 } // namespace
 
-Status SaveRollPrices(const Database& main, const RollKey& key,
-                      const std::optional<QString>& priceText, int group,
-                      const RollRateBoxes& rates) {
+Result<WrittenRollRates> SaveRollPrices(const Database& main, const RollKey& key,
+                                        const std::optional<QString>& priceText, int group,
+                                        const RollRateBoxes& rates) {
     if (key.constructionId < 1)
         return Error{Translate(QStringLiteral("ApothikefsteProtaKataskevi"))};
     if (key.boxId == 0 || key.slatId == 0)
@@ -149,15 +163,23 @@ Status SaveRollPrices(const Database& main, const RollKey& key,
     if (!combination)
         return combination.error();
     Result<int> rated = 0;
+    WrittenRollRates writtenRates{discount, profit};
     if (combination->has_value()) {
         const Row& saved = **combination;
+        const GroupRates fields = GroupRatesString(oldRates, group);
+        if (rates.discountUntouched &&
+            keepsStoredRate(saved[1], *discount, fields.discount, group, rates.written[0]))
+            writtenRates.discount.reset();
+        if (rates.profitUntouched &&
+            keepsStoredRate(saved[2], *profit, fields.profit, group, rates.written[1]))
+            writtenRates.profit.reset();
         QStringList columns;
         std::vector<QVariant> values;
-        if (!rates.discountUntouched) {
+        if (writtenRates.discount) {
             columns.append(QStringLiteral("Ekptosi=?"));
             values.push_back(rateToStore(saved[1], *discount));
         }
-        if (!rates.profitUntouched) {
+        if (writtenRates.profit) {
             columns.append(QStringLiteral("Kerdos=?"));
             values.push_back(rateToStore(saved[2], *profit));
         }
@@ -173,7 +195,9 @@ Status SaveRollPrices(const Database& main, const RollKey& key,
     }
     if (!rated)
         return rated.error();
-    return transaction->commit();
+    if (auto committed = transaction->commit(); !committed)
+        return committed.error();
+    return writtenRates;
 }
 
 Result<RollRateBoxes> ShownRollRates(const Database& main, const RollKey& key,
@@ -191,17 +215,21 @@ Result<RollRateBoxes> ShownRollRates(const Database& main, const RollKey& key,
 
 void RollRatesWritten::note(const RollKey& key, int group, int box, double value) {
     if (box == 0 || box == 1)
-        written_[{key.boxId, key.slatId}][size_t(box)] = Written{group, value};
+        written_[{key.boxId, key.slatId}][size_t(box)] = WrittenRollRate{group, value};
 }
 
 WrittenRollRates RollRatesWritten::fromGroup(const RollKey& key, int group) const {
-    const auto found = written_.find({key.boxId, key.slatId});
-    if (found == written_.end())
-        return {};
-    const auto ofGroup = [group](const std::optional<Written>& rate) {
+    const auto ofGroup = [group](const std::optional<WrittenRollRate>& rate) {
         return rate && rate->group == group ? std::optional<double>(rate->value) : std::nullopt;
     };
-    return {ofGroup(found->second[0]), ofGroup(found->second[1])};
+    const auto written = last(key);
+    return {ofGroup(written[0]), ofGroup(written[1])};
+}
+
+std::array<std::optional<WrittenRollRate>, 2> RollRatesWritten::last(const RollKey& key) const {
+    const auto found = written_.find({key.boxId, key.slatId});
+    return found == written_.end() ? std::array<std::optional<WrittenRollRate>, 2>{}
+                                   : found->second;
 }
 
 QString RollWorkbookName(const RollKey& key) {

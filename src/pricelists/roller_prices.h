@@ -27,16 +27,36 @@ struct RollKey {
     int rollerType() const { return constructionId - 1; }
 };
 
+// A rate a window wrote into a combination, and the colour group it came
+// from.
+struct WrittenRollRate {
+    int group = 0;
+    double value = 0;
+};
+
 // The discount and profit as the boxes hold them: a number from 0 to 999
 // (decimals are kept in the combination's rates and rounded in the group's
-// fields). A box the user left as it was shown writes nothing: its group
-// field keeps its characters and the combination keeps its rate as stored,
-// since that rate may be another group's, or older than any box can show.
+// fields). A box the user left as it was shown keeps its group's field as
+// stored. The combination keeps one discount and one profit whatever the
+// group; a box left as shown leaves that rate as stored only where it is the
+// group's own rate held with more digits than the group's field shows (123.456
+// behind a field of 123). Any other rate, such as one another group saved
+// last, gives way to the number the box shows, so that the save does not
+// leave another group's rate beside this group's.
 struct RollRateBoxes {
     QString discount;
     QString profit;
     bool discountUntouched = false;
     bool profitUntouched = false;
+    // What the window last wrote into the combination's discount and profit,
+    // which tells whose rate is stored while it is still there.
+    std::array<std::optional<WrittenRollRate>, 2> written{};
+};
+
+// A discount and a profit written into a combination; nullopt where none was.
+struct WrittenRollRates {
+    std::optional<double> discount;
+    std::optional<double> profit;
 };
 
 // Stores the table of a colour group with its rates; without a table text
@@ -46,26 +66,21 @@ struct RollRateBoxes {
 // combination without its rates row gets the two boxes' numbers.
 // Refused, with nothing written, for a construction not yet stored, a box or
 // slat of 0, a group outside 0..9, a rate that is not a number from 0 to 999,
-// or a table text that is not whole ten-character cells.
-Status SaveRollPrices(const Database& main, const RollKey& key,
-                      const std::optional<QString>& priceText, int group,
-                      const RollRateBoxes& rates);
+// or a table text that is not whole ten-character cells. Gives the rates
+// written into the combination, nullopt where its stored rate was kept.
+Result<WrittenRollRates> SaveRollPrices(const Database& main, const RollKey& key,
+                                        const std::optional<QString>& priceText, int group,
+                                        const RollRateBoxes& rates);
 
 // Characters a rate box takes.
 inline constexpr int RateBoxLength = 6;
-
-// The rates a window last wrote into a combination from the colour group
-// it shows now; nullopt where it wrote none from that group.
-struct WrittenRollRates {
-    std::optional<double> discount;
-    std::optional<double> profit;
-};
 
 // What the rate boxes of a colour group show: the group's own whole-number
 // fields. The combination keeps one discount and one profit, with decimals,
 // from whichever group was saved last, which nothing stored tells; only where
 // the window wrote that rate from this very group, and the combination still
-// holds it, does the box show it with its decimals.
+// holds it, does the box show it with its decimals. written: what the window
+// last wrote into the combination from this group.
 Result<RollRateBoxes> ShownRollRates(const Database& main, const RollKey& key,
                                      const GroupRates& group, const WrittenRollRates& written);
 
@@ -78,13 +93,11 @@ public:
     void note(const RollKey& key, int group, int box, double value);
     // What was written into the combination from this very group.
     WrittenRollRates fromGroup(const RollKey& key, int group) const;
+    // What was last written into the combination, from whichever group.
+    std::array<std::optional<WrittenRollRate>, 2> last(const RollKey& key) const;
 
 private:
-    struct Written {
-        int group = 0;
-        double value = 0;
-    };
-    std::map<std::pair<int, int>, std::array<std::optional<Written>, 2>> written_;
+    std::map<std::pair<int, int>, std::array<std::optional<WrittenRollRate>, 2>> written_;
 };
 
 // A roller-shutter table pasted with a first width below 290 was measured in

@@ -724,6 +724,16 @@ TEST(PriceListRoad, AnUntouchedSaveKeepsTheStoredFiguresAndANeverMadeTable) {
     EXPECT_TRUE(column("TimoBASIC2").isNull());
     EXPECT_EQ(column("TimoBASIC").toString(), SmallStoredTable);
 
+    // Typed away and back to the text shown, the box is left as shown.
+    QLineEdit* box = priceList.Text9[0];
+    MouseClick(box, box->rect().center());
+    KeyClick(box, Qt::Key_End);
+    KeyClicks(box, QStringLiteral("4"));
+    ASSERT_EQ(box->text(), QStringLiteral("1234,5684"));
+    KeyClick(box, Qt::Key_Backspace);
+    PressButton(priceList.Command12);
+    EXPECT_EQ(column("NumGen2").toDouble(), discount);
+
     // Typed, even back to the text first shown, a figure is the user's.
     for (const char* typed : {"12,5", "1234,568"}) {
         priceList.Text9[0]->setFocus();

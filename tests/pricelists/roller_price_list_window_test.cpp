@@ -502,6 +502,15 @@ void TypeInto(QLineEdit* box, const QString& text) {
     KeyClicks(box, text);
 }
 
+// The box clicked, "4" typed at its end and taken back with Backspace.
+void TypeAtTheEndAndBack(QLineEdit* box, const QString& typed) {
+    MouseClick(box, box->rect().center());
+    KeyClick(box, Qt::Key_End);
+    KeyClicks(box, QStringLiteral("4"));
+    ASSERT_EQ(box->text(), typed);
+    KeyClick(box, Qt::Key_Backspace);
+}
+
 void ChooseGroup(Form6& w, int group) {
     MouseClick(w.Option2[size_t(group)], QPoint(6, w.Option2[size_t(group)]->height() / 2));
     ASSERT_EQ(w.CurrentColourGroup, group);
@@ -599,7 +608,7 @@ TEST_F(RollerPriceList, EachGroupShowsItsOwnRateWhicheverGroupWasSavedLast) {
     }
 }
 
-TEST_F(RollerPriceList, AnUntouchedSaveKeepsRatesNoBoxCanShowAndATypedRateIsWrittenAsTyped) {
+TEST_F(RollerPriceList, ABoxLeftAsShownKeepsOnlyItsGroupsOwnRateWithMoreDigitsThanItShows) {
     // Group 3 holds discount 123 and profit 7 and group 4 a discount field
     // that is no number; the combination holds rates older than any box:
     // one of more than six characters and a negative one.
@@ -609,33 +618,121 @@ TEST_F(RollerPriceList, AnUntouchedSaveKeepsRatesNoBoxCanShowAndATypedRateIsWrit
     const auto storedText = [&](const char* what) {
         return stored(QString::fromLatin1(what) + Box165Keys).toString();
     };
+    const auto combinationRates = [&] {
+        return storedText("select quote(Ekptosi) || ' ' || quote(Kerdos) from RollaTIM");
+    };
     Form6* w = openFromCatalogue();
     ASSERT_NE(w, nullptr);
     KeyClick(w->Combo3, Qt::Key_Down);
-    const struct {
-        int group;
-        const char* discount;
-        const char* profit;
-    } untouched[] = {{3, "123", "7"}, {4, "0", "0"}};
-    for (const auto& group : untouched) {
-        ChooseGroup(*w, group.group);
-        EXPECT_EQ(w->Text1[0]->text(), QString::fromLatin1(group.discount));
-        EXPECT_EQ(w->Text1[1]->text(), QString::fromLatin1(group.profit));
+
+    // Group 3's discount, 123.456 behind its field 123, is its own; the
+    // negative profit is no group's. Left as shown, or typed away and back,
+    // the box keeps the discount.
+    ChooseGroup(*w, 3);
+    EXPECT_EQ(w->Text1[0]->text(), QStringLiteral("123"));
+    EXPECT_EQ(w->Text1[1]->text(), QStringLiteral("7"));
+    for (const bool typedBack : {false, true}) {
+        if (typedBack) {
+            TypeAtTheEndAndBack(w->Text1[0], QStringLiteral("1234"));
+        }
         PressButton(w->Command1);
         EXPECT_TRUE(boxes.shown.empty());
-        EXPECT_EQ(storedText("select ExtraTxt4 from ExtraROLtim"), rates) << group.group;
-        EXPECT_EQ(storedText("select quote(Ekptosi) || ' ' || quote(Kerdos) from RollaTIM"),
-                  QStringLiteral("123.456 -7.25"))
-            << group.group;
+        EXPECT_EQ(storedText("select ExtraTxt4 from ExtraROLtim"), rates) << typedBack;
+        EXPECT_EQ(combinationRates(), QStringLiteral("123.456 7.0")) << typedBack;
     }
 
-    // Typed, a rate is written as typed; the box left alone keeps its rate.
+    // Group 4's boxes show 0: neither stored rate is its own.
+    ChooseGroup(*w, 4);
+    EXPECT_EQ(w->Text1[0]->text(), QStringLiteral("0"));
+    EXPECT_EQ(w->Text1[1]->text(), QStringLiteral("0"));
+    PressButton(w->Command1);
+    EXPECT_EQ(storedText("select ExtraTxt4 from ExtraROLtim"), rates);
+    EXPECT_EQ(combinationRates(), QStringLiteral("0.0 0.0"));
+
+    // Typed, a rate is written as typed; the box left alone writes what it
+    // shows over the other group's rate.
     ChooseGroup(*w, 3);
     TypeInto(w->Text1[1], QStringLiteral("8,75"));
     PressButton(w->Command1);
-    EXPECT_EQ(storedText("select quote(Ekptosi) || ' ' || quote(Kerdos) from RollaTIM"),
-              QStringLiteral("123.456 8.75"));
+    EXPECT_EQ(combinationRates(), QStringLiteral("123.0 8.75"));
     EXPECT_EQ(storedText("select ExtraTxt4 from ExtraROLtim"),
               QStringLiteral("0000000001230x5000000000000000"
                              "000000000009000000000000000000"));
+}
+
+TEST_F(RollerPriceList, ASavedGroupLeavesTheCombinationItsOwnPairNotOneHalfOfAnotherGroups) {
+    // Box 137 has no rates yet; box 165's Beige already holds 6 and 10.
+    storeBox165Rates(QStringLiteral("000006") + QString(24, u'0') + QStringLiteral("000010") +
+                         QString(24, u'0'),
+                     0, 0);
+    const struct {
+        int box;
+        const char* keys;
+        const char* whiteDiscount;
+        const char* beigeShows;
+        const char* beigeDiscount; // nullptr: left as shown
+        const char* combination;
+        const char* groupFields;
+    } saves[] = {
+        {0, " where KoutiID=1 and FyllaID=15 and TyposR=4", "6", "0", "5,5", "5.5 0.0",
+         "006006000000000000000000000000010000000000000000000000000000"},
+        // White's 6.4 rounds to Beige's field, but this window wrote it from White.
+        {1, " where KoutiID=2 and FyllaID=15 and TyposR=4", "6,4", "6", nullptr, "6.0 10.0",
+         "006006000000000000000000000000010010000000000000000000000000"},
+    };
+    Form6* w = openFromCatalogue();
+    ASSERT_NE(w, nullptr);
+    for (const auto& save : saves) {
+        KeyClick(w->Combo3, save.box == 0 ? Qt::Key_Up : Qt::Key_Down);
+        ASSERT_EQ(w->Combo3->currentIndex(), save.box);
+        ChooseGroup(*w, 0);
+        ASSERT_EQ(w->Option2[0]->text(), QStringLiteral("White"));
+        TypeInto(w->Text1[0], QString::fromLatin1(save.whiteDiscount));
+        TypeInto(w->Text1[1], QStringLiteral("10"));
+        PressButton(w->Command1);
+        ChooseGroup(*w, 1);
+        EXPECT_EQ(w->Text1[0]->text(), QString::fromLatin1(save.beigeShows)) << save.box;
+        if (save.beigeDiscount)
+            TypeInto(w->Text1[0], QString::fromLatin1(save.beigeDiscount));
+        PressButton(w->Command1);
+        EXPECT_TRUE(boxes.shown.empty());
+        const QString keys = QString::fromLatin1(save.keys);
+        EXPECT_EQ(stored(QStringLiteral("select quote(Ekptosi) || ' ' || quote(Kerdos) from "
+                                        "RollaTIM") +
+                         keys)
+                      .toString(),
+                  QString::fromLatin1(save.combination))
+            << save.box;
+        EXPECT_EQ(stored(QStringLiteral("select ExtraTxt4 from ExtraROLtim") + keys).toString(),
+                  QString::fromLatin1(save.groupFields))
+            << save.box;
+    }
+}
+
+TEST_F(RollerPriceList, AGroupTableNotReadWholeIsToldOverThatGroupsOwnRates) {
+    // Group 0 of box 137 is cut and holds 12 and 40; group 1 holds 7 and 30.
+    ASSERT_TRUE(data.app().MainConnection.execute(
+        QStringLiteral("insert into ExtraROLtim (KoutiID, FyllaID, TyposR, TimoSTRING0, "
+                       "ExtraTxt4) values (1, 15, 4, '00000000000001000,00^0001000,000000123,45^"
+                       "00001', ?)"),
+        {QStringLiteral("012007") + QString(24, u'0') + QStringLiteral("040030") +
+         QString(24, u'0')}));
+    Form6* w = openFromCatalogue();
+    ASSERT_NE(w, nullptr);
+    const QString notice = Translate(QStringLiteral("DenDiavastikePlirosTimokatalogos"));
+    QStringList ratesWhenTold;
+    boxes.whenAsked = [&](const MessageRequest& request) {
+        if (request.text == notice)
+            ratesWhenTold.append(w->Text1[0]->text() + u'/' + w->Text1[1]->text());
+    };
+    // Group 0 chosen from group 1, and series Mini 39 chosen again from Maxi 55.
+    ChooseGroup(*w, 1);
+    ASSERT_EQ(w->Text1[0]->text(), QStringLiteral("7"));
+    ChooseGroup(*w, 0);
+    KeyClick(w->Combo2, Qt::Key_Down);
+    ASSERT_EQ(w->Combo2->currentText(), QStringLiteral("Maxi 55"));
+    ASSERT_EQ(w->Text1[0]->text(), QStringLiteral("0"));
+    KeyClick(w->Combo2, Qt::Key_Up);
+    ASSERT_EQ(w->Combo3->currentData().toInt(), 1);
+    EXPECT_EQ(ratesWhenTold, (QStringList{QStringLiteral("12/40"), QStringLiteral("12/40")}));
 }

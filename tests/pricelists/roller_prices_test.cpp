@@ -75,29 +75,55 @@ TEST(RollerPrices, AShortStoredRatesTextIsCompletedBeforeTheGroupIsWritten) {
                                    QStringLiteral("009") + QString(24, u'0'));
 }
 
-TEST(RollerPrices, AnUntouchedBoxWritesNeitherItsGroupFieldNorTheCombinationsRate) {
-    TempDataFolder folder;
-    const Database& db = folder.app().MainConnection;
-    const QString oldRates = QStringLiteral("0000000000000x500000");
-    ASSERT_TRUE(db.execute(QStringLiteral("insert into ExtraROLtim (KoutiID, FyllaID, TyposR, "
-                                          "ExtraTxt4) values (1, 2, 3, ?)"),
-                           {oldRates}));
-    ASSERT_TRUE(db.execute(QStringLiteral("insert into RollaTIM (KoutiID, FyllaID, TyposR, "
-                                          "Ekptosi, Kerdos) values (1, 2, 3, 123.456, -7.25)")));
-    RollRateBoxes rates{QStringLiteral("0"), QStringLiteral("12,5")};
-    rates.discountUntouched = true;
-    ASSERT_TRUE(SaveRollPrices(db, {4, 1, 2}, std::nullopt, 4, rates));
-    EXPECT_EQ(
-        storedRates(db).toStdString(),
-        (oldRates + QString(22, u'0') + QStringLiteral("013") + QString(15, u'0')).toStdString())
-        << "the short text is completed, the untouched field kept";
-    auto row = db.selectFirst(QStringLiteral("select quote(Ekptosi), quote(Kerdos) from RollaTIM"));
-    ASSERT_TRUE(row && row->has_value());
-    EXPECT_EQ((**row)[0].toString(), QStringLiteral("123.456"));
-    EXPECT_EQ((**row)[1].toString(), QStringLiteral("12.5"));
+TEST(RollerPrices, AnUntouchedBoxKeepsItsGroupFieldAndOnlyTheGroupsOwnRateWithMoreDigits) {
+    // Group 4 holds the discount field "123", its box showing 123, and a
+    // profit field that is no number, its box showing 0; the combination's
+    // profit is 10, another group's.
+    const QString oldRates =
+        QString(12, u'0') + QStringLiteral("123") + QString(27, u'0') + QStringLiteral("0x5");
+    const struct {
+        const char* why;
+        double storedDiscount;
+        std::optional<WrittenRollRate> discountWritten;
+        const char* stored;
+        std::optional<double> written;
+    } cases[] = {
+        {"a rate no window wrote that rounds to the group's field", 123.456, std::nullopt,
+         "123.456", std::nullopt},
+        {"the rate this window wrote from this group", 123.456, WrittenRollRate{4, 123.456},
+         "123.456", std::nullopt},
+        {"the rate this window wrote from another group", 123.456, WrittenRollRate{2, 123.456},
+         "123.0", 123},
+        {"a rate that does not round to the group's field", 123.5, std::nullopt, "123.0", 123},
+    };
+    for (const auto& c : cases) {
+        TempDataFolder folder;
+        const Database& db = folder.app().MainConnection;
+        ASSERT_TRUE(db.execute(QStringLiteral("insert into ExtraROLtim (KoutiID, FyllaID, TyposR, "
+                                              "ExtraTxt4) values (1, 2, 3, ?)"),
+                               {oldRates}));
+        ASSERT_TRUE(db.execute(QStringLiteral("insert into RollaTIM (KoutiID, FyllaID, TyposR, "
+                                              "Ekptosi, Kerdos) values (1, 2, 3, ?, 10)"),
+                               {c.storedDiscount}));
+        RollRateBoxes rates{QStringLiteral("123"), QStringLiteral("0"), true, true};
+        rates.written[0] = c.discountWritten;
+        const auto saved = SaveRollPrices(db, {4, 1, 2}, std::nullopt, 4, rates);
+        ASSERT_TRUE(saved) << c.why;
+        EXPECT_EQ(saved->discount, c.written) << c.why;
+        EXPECT_EQ(saved->profit, 0.0) << c.why << ": another group's profit gives way";
+        EXPECT_EQ(storedRates(db).toStdString(), (oldRates + QString(15, u'0')).toStdString())
+            << c.why << ": the short text is completed, the untouched fields kept";
+        auto row =
+            db.selectFirst(QStringLiteral("select quote(Ekptosi), quote(Kerdos) from RollaTIM"));
+        ASSERT_TRUE(row && row->has_value());
+        EXPECT_EQ((**row)[0].toString(), QString::fromLatin1(c.stored)) << c.why;
+        EXPECT_EQ((**row)[1].toString(), QStringLiteral("0.0")) << c.why;
+    }
 
     // A combination without its rates row gets the boxes' numbers, touched or not.
-    rates = {QStringLiteral("7"), QStringLiteral("9"), true, true};
+    TempDataFolder folder;
+    const Database& db = folder.app().MainConnection;
+    const RollRateBoxes rates{QStringLiteral("7"), QStringLiteral("9"), true, true};
     ASSERT_TRUE(SaveRollPrices(db, {4, 5, 6}, SmallTable, 0, rates));
     auto fresh = db.selectFirst(
         QStringLiteral("select Ekptosi, Kerdos from RollaTIM where KoutiID=5 and FyllaID=6"));
@@ -159,7 +185,7 @@ TEST(RollerPrices, ARefusedSaveWritesNothing) {
          QStringLiteral("00000000000^")},
     };
     // The window shows the reason as the second line of its message.
-    const Status rate =
+    const auto rate =
         SaveRollPrices(db, {5, 1, 1}, SmallTable, 0, {QStringLiteral("1000"), QStringLiteral("0")});
     ASSERT_FALSE(rate);
     EXPECT_EQ(rate.errorMessage(), Translate(QStringLiteral("EkptosiKerdosEktosOrion")));

@@ -4,6 +4,7 @@
 #include "shell/message_box.h"
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 class FakeMessageBoxes final : public MessageBoxes {
@@ -17,6 +18,8 @@ public:
 
     MessageAnswer show(QWidget*, const MessageRequest& request) override {
         shown.push_back(request);
+        if (whenAsked)
+            whenAsked(request);
         if (!answers.empty()) {
             const MessageAnswer a = answers.front();
             answers.pop_front();
@@ -39,6 +42,9 @@ public:
 
     std::deque<MessageAnswer> answers;
     std::vector<MessageRequest> shown;
+    // Runs as each box is asked, while the window behind it stands as it was
+    // when it asked.
+    std::function<void(const MessageRequest&)> whenAsked;
 
 private:
     MessageBoxes* previous_;
