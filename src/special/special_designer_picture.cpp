@@ -3,8 +3,11 @@
 #include "shell/data_folder.h"
 #include "shell/number_text.h"
 #include "shell/twips.h"
+#include "special/whole_picture_data.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
@@ -52,10 +55,27 @@ QString ResolveOwnPicturePath(const QString& stored, const QString& dataPath) {
 }
 
 Result<QImage> ReadOwnPicture(const QString& path) {
-    QImageReader reader(path);
+    // The file's name and first bytes choose the decoder, as for any picture
+    // read from a path.
+    QImageReader named(path);
+    const QByteArray format = named.format();
+    if (format.isEmpty())
+        return Error{path + u'\n' + named.errorString()};
+    // Decoded from the very bytes that are checked: a file still being
+    // copied cannot pass the check with bytes the decoder never saw.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return Error{path + u'\n' + file.errorString()};
+    QByteArray data = file.readAll();
+    file.close();
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
     QImage picture = reader.read();
     if (picture.isNull())
         return Error{path + u'\n' + reader.errorString()};
+    if (const Status whole = CheckWholePictureData(data); !whole)
+        return Error{path + u'\n' + whole.errorMessage()};
     return picture;
 }
 

@@ -41,8 +41,8 @@ PictureFit FitPicture(double width, double height, double boxWidth, double boxHe
 // Empty when none exists.
 QString ResolveOwnPicturePath(const QString& stored, const QString& dataPath);
 
-// A picture file read whole; an error naming the file when it is missing or
-// is no picture.
+// A picture file read whole; an error naming the file when it is missing, is
+// no picture or ends before its picture does.
 Result<QImage> ReadOwnPicture(const QString& path);
 
 // The box's content for a picture: white, with the picture painted fitted at

@@ -303,27 +303,66 @@ TEST_F(KeptConstruction, TheLoadTellsItsNoticesOverTheFilledWindow) {
     EXPECT_EQ(description, QStringLiteral("Garden gate"));
 }
 
+// An own picture that cannot be read whole, refused by its decoder or cut
+// short by an interrupted copy, is told once; the stored bitmap shows in its
+// place, and neither a save nor a clone writes anything from that file.
 TEST_F(KeptConstruction, AnUnreadableOwnPictureShowsTheStoredBitmapWhichASaveLeavesAsItIs) {
-    const QString junk = damagedPicture(QStringLiteral("door.jpg"));
-    const int id = insertSpecial(QString(), junk);
-    ASSERT_TRUE(FilledImage({150, 150}, Qt::darkCyan).save(bitmap(id), "BMP"));
-    const QByteArray stored = FileBytes(bitmap(id));
+    QTemporaryDir theirs;
+    const QByteArray bmp = PictureBytes(PatternedImage({151, 100}), "BMP");
+    const QByteArray jpeg = PictureBytes(PatternedImage({300, 200}), "JPG");
+    const struct {
+        QString path;
+        QByteArray bytes;
+        const char* typed; // nullptr: saved untouched
+    } cases[] = {
+        {pictureFolder() + QStringLiteral("/door.jpg"), "not a picture", "GG-8"},
+        // A pasted picture's own file, which a clone would copy.
+        {pictureFolder() + QStringLiteral("/own_000900.bmp"), bmp.left(bmp.size() / 2), nullptr},
+        {theirs.filePath(QStringLiteral("porch.jpg")), jpeg.left(jpeg.size() / 2), nullptr},
+    };
+    for (const auto& c : cases) {
+        const std::string name = c.path.toStdString();
+        ASSERT_TRUE(WriteFileBytes(c.path, c.bytes)) << name;
+        const int id = insertSpecial(QString(), c.path);
+        ASSERT_TRUE(FilledImage({150, 150}, Qt::darkCyan).save(bitmap(id), "BMP"));
+        const QByteArray stored = FileBytes(bitmap(id));
+        boxes.shown.clear();
 
-    open(id);
-    Form8* w = special();
-    ASSERT_NE(w, nullptr);
-    EXPECT_TRUE(w->Option2[1]->isChecked());
-    EXPECT_EQ(w->Label9->text(), junk);
-    EXPECT_EQ(shownAt(10, 10), QColor(Qt::darkCyan));
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_TRUE(boxes.shown[0].text.contains(QStringLiteral("could not be read")));
+        open(id);
+        Form8* w = special();
+        ASSERT_NE(w, nullptr) << name;
+        EXPECT_TRUE(w->Option2[1]->isChecked()) << name;
+        EXPECT_EQ(w->Label9->text(), c.path) << name;
+        EXPECT_EQ(shownAt(10, 10), QColor(Qt::darkCyan)) << name;
+        EXPECT_EQ(shownAt(140, 140), QColor(Qt::darkCyan)) << name;
+        ASSERT_EQ(boxes.shown.size(), 1u) << name;
+        EXPECT_TRUE(boxes.shown[0].text.contains(QStringLiteral("could not be read"))) << name;
+        EXPECT_TRUE(boxes.shown[0].text.contains(c.path)) << name;
 
-    type(w->Text2, QStringLiteral("GG-8"));
-    click(w->Command10);
-    EXPECT_EQ(special(), nullptr);
-    EXPECT_EQ(column(id, "Kodekf").toString(), QStringLiteral("GG-8"));
-    EXPECT_EQ(column(id, "NewKerdos").toString(), junk);
-    EXPECT_EQ(FileBytes(bitmap(id)), stored);
+        if (c.typed)
+            type(w->Text2, QString::fromLatin1(c.typed));
+        click(w->Command10);
+        EXPECT_EQ(special(), nullptr) << name;
+        if (c.typed) {
+            EXPECT_EQ(column(id, "Kodekf").toString(), QString::fromLatin1(c.typed)) << name;
+        }
+        EXPECT_EQ(column(id, "NewKerdos").toString(), c.path) << name;
+        EXPECT_EQ(FileBytes(bitmap(id)), stored) << name;
+
+        // The clone names the same file; its bitmap is the one shown.
+        open(id);
+        ASSERT_NE(special(), nullptr) << name;
+        boxes.answer(MessageAnswer::Yes);
+        click(special()->Command18);
+        ASSERT_EQ(special(), nullptr) << name;
+        const int copy = lastId();
+        ASSERT_GT(copy, id) << name;
+        EXPECT_EQ(column(copy, "NewKerdos").toString(), c.path) << name;
+        EXPECT_FALSE(QFileInfo::exists(ownFile(copy))) << name;
+        EXPECT_EQ(QImage(bitmap(copy)).pixelColor(140, 140), QColor(Qt::darkCyan)) << name;
+        EXPECT_EQ(FileBytes(bitmap(id)), stored) << name;
+        EXPECT_EQ(FileBytes(c.path), c.bytes) << name;
+    }
 }
 
 // An own picture missing or unreadable: the notice says the last saved

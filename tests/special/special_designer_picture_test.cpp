@@ -2,6 +2,7 @@
 #include "fake_catalogue_mailbox.h"
 #include "fake_file_dialogs.h"
 #include "fake_message_boxes.h"
+#include "picture_files.h"
 #include "special/special_construction_row.h"
 #include "special/special_designer_picture.h"
 #include "special/special_designer_window.h"
@@ -161,13 +162,20 @@ TEST_F(OwnPicture, AMissingFileOrACancelKeepsThePathAndThePicture) {
     ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
     junk.write("not a picture");
     junk.close();
+    // Cut short by an interrupted copy: its decoder would show half of it.
+    const QString cut = QDir(folder.app().DataPath).filePath(QStringLiteral("cut.bmp"));
+    const QByteArray bmp = PictureBytes(PatternedImage({150, 150}), "BMP");
+    ASSERT_TRUE(WriteFileBytes(cut, bmp.left(bmp.size() / 2)));
     dialogs.answers = {good, QDir(folder.app().DataPath).filePath(QStringLiteral("gone.bmp")),
-                       junk.fileName(), QString()};
-    for (int press = 0; press < 4; ++press)
+                       junk.fileName(), cut, QString()};
+    for (int press = 0; press < 5; ++press)
         window->Command13->click();
     EXPECT_EQ(window->Label9->text(), good);
     EXPECT_EQ(at(75, 75), QColor(Qt::green));
-    ASSERT_EQ(boxes.shown.size(), 2u); // the missing and the unreadable file
+    EXPECT_EQ(at(75, 5), QColor(Qt::green));
+    // The missing, the unreadable and the cut-short file.
+    ASSERT_EQ(boxes.shown.size(), 3u);
+    EXPECT_TRUE(boxes.shown[2].text.contains(cut));
     EXPECT_EQ(boxes.shown[0].title, QStringLiteral("Attention"));
 }
 
