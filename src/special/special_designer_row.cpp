@@ -113,8 +113,14 @@ void Form8::showStoredOwnPicture(const QString& storedPath, int id) {
     // The own picture stays chosen with its path, so that a save keeps the
     // reference; the construction's last bitmap shows in its place, and a
     // save of this row leaves it as it is.
+    // Read as whole as an own picture: half a bitmap would be shown, and
+    // handed to a clone, as if it were the last saved picture.
     const QString bitmapPath = ExistingConstructionPicture(App().DataPath, id);
-    const QImage bitmap = bitmapPath.isEmpty() ? QImage() : QImage(bitmapPath);
+    QImage bitmap;
+    if (!bitmapPath.isEmpty()) {
+        if (Result<QImage> read = ReadOwnPicture(bitmapPath))
+            bitmap = std::move(*read);
+    }
     if (!bitmap.isNull()) {
         showOwnPicture(bitmap, PictureSource::File);
         ownPictureShown_ = OwnPictureShown::StoredBitmap;

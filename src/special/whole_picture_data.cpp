@@ -1,5 +1,7 @@
 #include "special/whole_picture_data.h"
 
+#include "shell/translation.h"
+
 #include <QtGlobal>
 #include <algorithm>
 #include <cstdlib>
@@ -159,6 +161,6 @@ Status CheckWholePictureData(const QByteArray& data) {
     else if (isJpeg(data))
         whole = jpegReachesItsEnd(data);
     if (!whole)
-        return Error{QStringLiteral("The file ends before its picture does.")};
+        return Error{TranslateMessage(QStringLiteral("Eikona kommeni"))};
     return {};
 }

@@ -366,25 +366,32 @@ TEST_F(KeptConstruction, AnUnreadableOwnPictureShowsTheStoredBitmapWhichASaveLea
 }
 
 // An own picture missing or unreadable: the notice says the last saved
-// picture is shown only where there is one to show.
+// picture is shown only where there is one to show. A stored bitmap cut short
+// is none: half of it is not shown, nor handed to a clone.
 TEST_F(KeptConstruction, TheNoticeOfALostOwnPictureSaysABitmapShowsOnlyWhenOneDoes) {
     const QString damaged = damagedPicture(QStringLiteral("door.jpg"));
+    enum class Bitmap { None, Whole, CutShort };
     const struct {
         QString path;
-        bool withBitmap;
+        Bitmap bitmap;
         const char* said;
     } cases[] = {
-        {damaged, true, "could not be read; its last saved picture is shown"},
-        {damaged, false, "could not be read, and it has no saved picture to show"},
-        {pictureFolder() + QStringLiteral("/gone.bmp"), true,
+        {damaged, Bitmap::Whole, "could not be read; its last saved picture is shown"},
+        {damaged, Bitmap::None, "could not be read, and it has no saved picture to show"},
+        {damaged, Bitmap::CutShort, "could not be read, and it has no saved picture to show"},
+        {pictureFolder() + QStringLiteral("/gone.bmp"), Bitmap::Whole,
          "was not found; its last saved picture is shown"},
-        {pictureFolder() + QStringLiteral("/gone.bmp"), false,
+        {pictureFolder() + QStringLiteral("/gone.bmp"), Bitmap::None,
+         "was not found, and it has no saved picture to show"},
+        {pictureFolder() + QStringLiteral("/gone.bmp"), Bitmap::CutShort,
          "was not found, and it has no saved picture to show"},
     };
+    const QByteArray whole = PictureBytes(FilledImage({150, 150}, Qt::darkCyan), "BMP");
     for (const auto& c : cases) {
         const int id = insertSpecial(QString(), c.path);
-        if (c.withBitmap) {
-            ASSERT_TRUE(FilledImage({150, 150}, Qt::darkCyan).save(bitmap(id), "BMP"));
+        if (c.bitmap != Bitmap::None) {
+            ASSERT_TRUE(WriteFileBytes(
+                bitmap(id), c.bitmap == Bitmap::Whole ? whole : whole.left(whole.size() / 2)));
         }
         boxes.shown.clear();
         open(id);
@@ -394,6 +401,7 @@ TEST_F(KeptConstruction, TheNoticeOfALostOwnPictureSaysABitmapShowsOnlyWhenOneDo
         ASSERT_EQ(boxes.shown.size(), 1u) << c.said;
         EXPECT_TRUE(boxes.shown[0].text.contains(QString::fromUtf8(c.said)))
             << boxes.shown[0].text.toStdString();
+        EXPECT_EQ(shownAt(10, 10) == QColor(Qt::darkCyan), c.bitmap == Bitmap::Whole) << c.said;
         special()->close();
         Settle();
         ASSERT_EQ(special(), nullptr) << c.said;
