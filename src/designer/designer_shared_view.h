@@ -34,7 +34,6 @@ struct SharedConstructionBoxes {
 // character in a free text, nor more than its stored width, no more than a
 // text column holds in the description, code and language texts, and only
 // a number in an accounting figure.
-inline constexpr int AccountingFigureWidth = 20;
 void InstallSharedFilters(const SharedConstructionBoxes& boxes);
 
 // The picture of a construction shown by its picture alone: frame lies over

@@ -18,6 +18,11 @@
 // construction in more steps, and a mistyped limit must not exhaust memory.
 inline constexpr int LargestAutomaticTable = 600;
 
+// Characters of the widest figure and percentage the generator's boxes are
+// made for.
+inline constexpr int AutomaticFigureLength = 12;
+inline constexpr int AutomaticPercentLength = 6;
+
 struct AutomaticTableInput {
     // Smallest width, largest width, smallest height, largest height (mm),
     // then the prices at (smallest width, smallest height), (largest width,

@@ -63,7 +63,8 @@ Result<QList<PriceListSeries>> LoadPriceListSeries(const Database& db, const QSt
         const QString name = SeriesNameFromRecord(column(QStringLiteral("seira%1").arg(n)));
         if (name.isEmpty())
             continue;
-        const QString surcharge = SafeTrim(column(QStringLiteral("addseira%1").arg(n))).mid(1, 7);
+        const QString surcharge =
+            SafeTrim(column(QStringLiteral("addseira%1").arg(n))).mid(1, SurchargeWidth);
         series.append({n, name, ParseDecimal(surcharge).value_or(0)});
     }
     return series;

@@ -21,6 +21,9 @@ struct PriceListCompany {
     QString colourGroups; // OmadesColor, trimmed
 };
 
+// Characters of a series' surcharge field (AddSeira<n>, from its second).
+inline constexpr int SurchargeWidth = 7;
+
 struct PriceListSeries {
     int number = 0; // 1..40
     QString name;

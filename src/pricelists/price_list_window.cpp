@@ -41,6 +41,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -116,21 +117,25 @@ void Form5::buildControls() {
     Image1->setScaledContents(true);
     Image1->setFrameShape(QFrame::Box);
     Image1->installEventFilter(this);
-    auto* underTabs = new QHBoxLayout;
-    underTabs->addWidget(Image1);
-    underTabs->addWidget(UnstoredChangeLabel, 1);
-    layout->addLayout(underTabs);
-
-    auto* bottom = new QHBoxLayout;
+    // An insect screen's discount and profit stand there too: beside the
+    // seven commands, in a list kept at its designed width, their boxes
+    // would be squeezed below the figures they hold.
     Frame8 = new QGroupBox(this);
     auto* screen = new QHBoxLayout(Frame8);
     for (size_t i = 0; i < Text9.size(); ++i) {
         screen->addWidget(new QLabel(i == 0 ? caption("Ekptosi") : caption("Kerdos"), Frame8));
         Text9[i] = new QLineEdit(Frame8);
+        FitFigureBox(Text9[i], AccountingFigureWidth);
         screen->addWidget(Text9[i]);
     }
     Frame8->hide();
-    bottom->addWidget(Frame8);
+    auto* underTabs = new QHBoxLayout;
+    underTabs->addWidget(Image1);
+    underTabs->addWidget(Frame8);
+    underTabs->addWidget(UnstoredChangeLabel, 1);
+    layout->addLayout(underTabs);
+
+    auto* bottom = new QHBoxLayout;
     Label2 = new QLabel(this);
     bottom->addWidget(Label2);
     bottom->addStretch(1);
@@ -206,6 +211,10 @@ QWidget* Form5::buildSeriesTab() {
     rule->addWidget(Option1[0]);
     Text3 = new QLineEdit(page);
     Text4 = new QLineEdit(page);
+    // The percentage box first shows the series' surcharge, which its field
+    // may hold wider than a rule's percentage.
+    FitFigureBox(Text3, std::max(SurchargeWidth, RulePercentageWidth));
+    FitFigureBox(Text4, RuleAmountWidth);
     Combo3 = new QComboBox(page);
     rule->addWidget(Text3);
     rule->addWidget(new QLabel(QStringLiteral("%"), page));
@@ -254,6 +263,7 @@ QWidget* Form5::buildCombinedTab() {
     auto* added = new QHBoxLayout(Frame5);
     added->addWidget(new QLabel(caption("Prostheti axia"), Frame5));
     Text7 = new QLineEdit(Frame5);
+    FitFigureBox(Text7, AccountingFigureWidth);
     added->addWidget(Text7);
     Frame5->hide();
     layout->addWidget(Frame5);
@@ -272,6 +282,7 @@ void Form5::buildGenerator() {
                                                "Timi 1",     "Timi 2",     "Timi 3",    "Timi 4"};
     for (size_t i = 0; i < Text5.size(); ++i) {
         Text5[i] = new QLineEdit(Frame4);
+        FitFigureBox(Text5[i], AutomaticFigureLength);
         Text5[i]->installEventFilter(this);
         auto* label = new QLabel(caption(labels[i]), Frame4);
         label->setBuddy(Text5[i]);
@@ -283,6 +294,7 @@ void Form5::buildGenerator() {
     Combo6 = new QComboBox(Frame4);
     Combo5 = new QComboBox(Frame4);
     Text6 = new QLineEdit(Frame4);
+    FitFigureBox(Text6, AutomaticPercentLength);
     layout->addWidget(new QLabel(caption("Vima"), Frame4), 4, 0);
     layout->addWidget(Combo6, 4, 1);
     layout->addWidget(new QLabel(caption("Dekadika"), Frame4), 5, 0);

@@ -46,8 +46,8 @@ bool inRange(long long value, long long low, long long high) {
 } // namespace
 
 Result<QString> SeriesRuleRecord(const SeriesRule& rule) {
-    const auto percentage = signedField(rule.percentage, 4);
-    const auto amount = signedField(rule.amount, 7);
+    const auto percentage = signedField(rule.percentage, RulePercentageWidth);
+    const auto amount = signedField(rule.amount, RuleAmountWidth);
     if (!inRange(rule.company, 0, 99) || !inRange(rule.series, 0, 99) ||
         !inRange(rule.baseSeries, 0, 99) || !inRange(rule.mode, 0, 1))
         return Error{Translate(QStringLiteral("SeiraEktosOrion"))};
@@ -79,9 +79,9 @@ StoredSeriesRule ReadSeriesRule(const QString& list, qsizetype at) {
     if (!mode || !inRange(*mode, 0, 1))
         return stored;
     stored.mode = int(*mode);
-    if (!(stored.percentage = field(6, 4, true)))
+    if (!(stored.percentage = field(6, RulePercentageWidth, true)))
         return stored;
-    if (!(stored.amount = field(10, 7, true)))
+    if (!(stored.amount = field(10, RuleAmountWidth, true)))
         return stored;
     if (const auto base = field(17, 2, false))
         stored.baseSeries = int(*base);

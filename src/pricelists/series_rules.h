@@ -22,6 +22,9 @@
 #include <optional>
 
 inline constexpr int SeriesRuleWidth = 20;
+// Characters of the percentage and the amount fields, a minus sign included.
+inline constexpr int RulePercentageWidth = 4;
+inline constexpr int RuleAmountWidth = 7;
 
 struct SeriesRule {
     int company = 0;

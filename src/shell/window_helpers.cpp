@@ -6,15 +6,20 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QSettings>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 int CenterOffset(int outerSize, int innerSize) {
@@ -207,6 +212,29 @@ QRect FitInside(const QRect& wanted, const QSize& area, const QSize& minimum) {
     const int left = std::max(0, std::min(wanted.x(), area.width() - size.width()));
     const int top = std::max(0, std::min(wanted.y(), area.height() - size.height()));
     return QRect(QPoint(left, top), size);
+}
+
+void FitFigureBox(QLineEdit* box, int characters) {
+    const QFontMetricsF metrics(box->font());
+    qreal widest = 0;
+    for (const QChar c : QStringLiteral("0123456789-,."))
+        widest = std::max(widest, metrics.horizontalAdvance(c));
+    // A line edit keeps two pixels clear on either side of its text and
+    // scrolls the text once the cursor's pixel no longer fits beside it.
+    constexpr int lineMargin = 2;
+    constexpr int cursor = 1;
+    const QMargins margins = box->textMargins();
+    const int text = int(std::ceil(widest * characters)) + cursor + 2 * lineMargin +
+                     margins.left() + margins.right();
+    QStyleOptionFrame frame;
+    frame.initFrom(box);
+    frame.lineWidth =
+        box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, box) : 0;
+    frame.midLineWidth = 0;
+    frame.state |= QStyle::State_Sunken;
+    const QSize outside = box->style()->sizeFromContents(
+        QStyle::CT_LineEdit, &frame, QSize(text, box->sizeHint().height()), box);
+    box->setMinimumWidth(outside.width());
 }
 
 void KeepInsideMdiArea(QWidget* frame) {

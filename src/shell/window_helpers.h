@@ -7,6 +7,7 @@
 #include <QString>
 #include <functional>
 
+class QLineEdit;
 class QWidget;
 class QSettings;
 
@@ -50,6 +51,12 @@ QWidget* HoldInSubWindow(QWidget* window, QWidget* opener);
 // area (though never below the window's minimum) and moved in from the right
 // and bottom edges, never past the left and top ones.
 QRect FitInside(const QRect& wanted, const QSize& area, const QSize& minimum);
+
+// Makes a figure box wide enough to show a figure of that many characters
+// whole, with the cursor beside it: each character counted at the widest
+// digit, sign or separator of the box's font, so that the box fits its
+// figure whatever the font, and a layout never squeezes it below that.
+void FitFigureBox(QLineEdit* box, int characters);
 
 // Keeps a frame inside the visible part of the MDI area that holds it; a
 // frame outside an MDI area is left as it is.

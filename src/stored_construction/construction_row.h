@@ -16,6 +16,10 @@
 #include <QString>
 #include <optional>
 
+// The most characters a box of an accounting figure (NumGen1..3) takes, in
+// the designers and the price list alike.
+inline constexpr int AccountingFigureWidth = 20;
+
 struct ConstructionRow {
     int Katigoria = 0;
     QString Perigrafi;
