@@ -11,6 +11,7 @@
 #include "shell/startup.h"
 #include "special/special_designer_window.h"
 
+#include "designers_in_main_window.h"
 #include "fake_message_boxes.h"
 #include "other_workstation.h"
 #include "synthetic_input.h"
@@ -38,30 +39,10 @@ void ExpectGreekOnly(const QString& text) {
         << text.toStdString();
 }
 
-void click(QWidget* button) {
-    MoveAndClick(button);
-    Settle();
-}
-
-class DatabaseInUse : public ::testing::Test {
+class DatabaseInUse : public DesignersInMainWindow {
 protected:
-    void SetUp() override {
-        data.app().LanguageIndex = 1; // Greek
-        data.app().TranslationCache.clear();
-        main = std::make_unique<MDIForm1>();
-        main->show();
-        Settle();
-    }
-    void TearDown() override {
-        for (QWidget* open : {static_cast<QWidget*>(special()), static_cast<QWidget*>(standard())})
-            if (open)
-                open->close();
-        Settle();
-    }
+    DatabaseInUse() : DesignersInMainWindow(1) {} // Greek
 
-    Form3* catalogue() { return main->Catalogue; }
-    Form8* special() { return main->MdiArea->findChild<Form8*>(); }
-    Form1* standard() { return main->MdiArea->findChild<Form1*>(); }
     QWidget* designer() {
         return special() ? static_cast<QWidget*>(special()) : static_cast<QWidget*>(standard());
     }
@@ -76,34 +57,10 @@ protected:
         return static_cast<int>(data.app().MainConnection.lastInsertId());
     }
 
-    // The category's option (special category k as 50 + k), then the
-    // construction's picture cell.
-    void select(int id, int category) {
-        if (category >= 50) {
-            click(catalogue()->Option1[6]);
-            click(catalogue()->Option2[static_cast<size_t>(category - 50)]);
-        } else {
-            click(catalogue()->Option1[static_cast<size_t>(category)]);
-        }
-        QTableWidget* grid = catalogue()->MSFlexGrid1;
-        for (int r = 0; r < grid->rowCount(); ++r)
-            for (int c = 0; c < grid->columnCount(); ++c)
-                if (QTableWidgetItem* item = grid->item(r, c);
-                    item && item->data(CatalogueCellDelegate::IdRole).toInt() == id) {
-                    grid->scrollToItem(item);
-                    MouseClick(grid->viewport(), grid->visualItemRect(item).center());
-                }
-        ASSERT_EQ(catalogue()->SelectedConstructionId, id);
-    }
-
     QWidget* saveButton() {
         return special() ? static_cast<QWidget*>(special()->Command10)
                          : static_cast<QWidget*>(standard()->Command10);
     }
-
-    TempDataFolder data;
-    FakeMessageBoxes boxes;
-    std::unique_ptr<MDIForm1> main;
 };
 
 const int Categories[] = {1, 54}; // the standard designer's, the special one's

@@ -9,6 +9,7 @@
 #include "catalogue_cells.h"
 #include "controls/xp_button.h"
 #include "designer/standard_designer_window.h"
+#include "designers_in_main_window.h"
 #include "drawing/canvas_widget.h"
 #include "fake_file_dialogs.h"
 #include "fake_message_boxes.h"
@@ -48,11 +49,6 @@ namespace {
 
 const QString OneCell = QStringLiteral("******00:01,01=08X08");
 
-void click(QWidget* button) {
-    MoveAndClick(button);
-    Settle();
-}
-
 void type(QLineEdit* box, const QString& text) {
     box->setFocus();
     box->selectAll();
@@ -60,52 +56,12 @@ void type(QLineEdit* box, const QString& text) {
     KeyClicks(box, text);
 }
 
-class KeptConstruction : public ::testing::Test {
+class KeptConstruction : public DesignersInMainWindow {
 protected:
-    void SetUp() override {
-        data.app().LanguageIndex = 2; // English
-        data.app().TranslationCache.clear();
-        main = std::make_unique<MDIForm1>();
-        main->show();
-        Settle();
-    }
-    void TearDown() override {
-        for (QWidget* open : {static_cast<QWidget*>(special()), static_cast<QWidget*>(standard())})
-            if (open)
-                open->close();
-        Settle();
-    }
-
-    Form3* catalogue() { return main->Catalogue; }
-    Form8* special() { return main->MdiArea->findChild<Form8*>(); }
-    Form1* standard() { return main->MdiArea->findChild<Form1*>(); }
-
-    // Standard category 0..20, or special category k as 50 + k.
-    void chooseCategory(int category) {
-        if (category >= 50) {
-            click(catalogue()->Option1[6]);
-            click(catalogue()->Option2[static_cast<size_t>(category - 50)]);
-        } else {
-            click(catalogue()->Option1[static_cast<size_t>(category)]);
-        }
-    }
+    KeptConstruction() : DesignersInMainWindow(2) {} // English
 
     // The construction's picture cell in its category, then "open".
-    void open(int id, int category = 54) {
-        chooseCategory(category);
-        QTableWidget* grid = catalogue()->MSFlexGrid1;
-        QTableWidgetItem* cell = nullptr;
-        for (int r = 0; r < grid->rowCount() && !cell; ++r)
-            for (int c = 0; c < grid->columnCount() && !cell; ++c)
-                if (QTableWidgetItem* item = grid->item(r, c);
-                    item && item->data(CatalogueCellDelegate::IdRole).toInt() == id)
-                    cell = item;
-        ASSERT_NE(cell, nullptr) << "construction " << id << " is not in the catalogue";
-        grid->scrollToItem(cell);
-        MouseClick(grid->viewport(), grid->visualItemRect(cell).center());
-        ASSERT_EQ(catalogue()->SelectedConstructionId, id);
-        click(catalogue()->Command2);
-    }
+    void open(int id, int category = 54) { DesignersInMainWindow::open(id, category); }
 
     void openNew(int category = 54) {
         chooseCategory(category);
@@ -183,10 +139,6 @@ protected:
         QGuiApplication::clipboard()->setImage(picture);
         click(special()->Command22);
     }
-
-    TempDataFolder data;
-    FakeMessageBoxes boxes;
-    std::unique_ptr<MDIForm1> main;
 };
 
 TEST_F(KeptConstruction, ACompanyTheListDoesNotOfferIsToldOnceAndSavedBack) {
