@@ -252,7 +252,7 @@ RollKey Form6::key() const {
 
 void Form6::updateCommands() {
     // Return always works; the rest needs a table that can be stored.
-    const bool usable = !itemError_ && !ReadOnly();
+    const bool usable = !itemError_ && !groupUnread_ && !ReadOnly();
     for (XPButton* button : {Command1, Command3, Command4, Command7})
         button->setEnabled(usable);
     if (!usable)
@@ -413,31 +413,38 @@ void Form6::Option2_Click(int index) {
     CurrentColourGroup = index;
     Option2[index]->setChecked(true);
     ExtraPrice stored;
+    QString unread;
     if (!itemError_) {
         auto read = GetExtraPrice(App().MainConnection, RollerType, selectedData(Combo3),
                                   selectedData(Combo4), index, ExtraPriceKind::RollerShutter);
         if (!read)
-            warn(read.errorMessage());
+            unread = read.errorMessage();
         else
             stored = *read;
     }
     const bool readWhole = showStoredTable(stored.text);
     RollRateBoxes shown{QString::number(stored.discount), QString::number(stored.profit)};
-    if (!itemError_) {
+    if (!itemError_ && unread.isEmpty()) {
         const RollKey combination = key();
         auto rates =
             ShownRollRates(App().MainConnection, combination, {stored.discount, stored.profit},
                            ratesWritten_.fromGroup(combination, index));
         if (!rates)
-            warn(rates.errorMessage());
+            unread = rates.errorMessage();
         else
             shown = *rates;
     }
     Text1[0]->setText(shown.discount);
     Text1[1]->setText(shown.profit);
     noteRatesShown();
+    // What the boxes and the grid show of a group that could not be read is
+    // no one's: nothing is stored from them until the group is read again.
+    groupUnread_ = !unread.isEmpty();
+    updateCommands();
     // Told over the group's own rates, never over those of the group before.
-    if (!readWhole)
+    if (groupUnread_)
+        warn(unread);
+    else if (!readWhole)
         tellTableNotReadWhole();
 }
 
@@ -557,6 +564,10 @@ bool Form6::eventFilter(QObject* watched, QEvent* event) {
 // ------------------------------------------------------------------ commands
 
 bool Form6::storeTable(const std::optional<QString>& priceText) {
+    if (groupUnread_) {
+        warn(Translate(QStringLiteral("DenApothikeftikeTimokatalogos")));
+        return false;
+    }
     if (ReadOnly() || itemError_) {
         warn(Translate(QStringLiteral("ApothikefsteProtaKataskevi")));
         return false;

@@ -134,6 +134,8 @@ private:
     bool loading_ = false;
     QStringList loadNotices_;
     bool itemError_ = false;
+    // The group on view could not be read.
+    bool groupUnread_ = false;
     bool unsavedPaste_ = false;
     QString pastedText_;
     // The company, series, box and slat whose table is on view, to return to

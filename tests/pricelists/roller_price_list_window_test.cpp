@@ -11,6 +11,7 @@
 
 #include "support/fake_message_boxes.h"
 #include "support/messages_over_windows.h"
+#include "support/other_workstation.h"
 #include "support/price_list_window_fixture.h"
 #include "support/synthetic_input.h"
 #include "support/temp_data_folder.h"
@@ -735,4 +736,40 @@ TEST_F(RollerPriceList, AGroupTableNotReadWholeIsToldOverThatGroupsOwnRates) {
     KeyClick(w->Combo2, Qt::Key_Up);
     ASSERT_EQ(w->Combo3->currentData().toInt(), 1);
     EXPECT_EQ(ratesWhenTold, (QStringList{QStringLiteral("12/40"), QStringLiteral("12/40")}));
+}
+
+// A group whose table and rates could not be read shows nothing of its own,
+// so nothing may be stored from it: the rates it shows are no one's.
+TEST_F(RollerPriceList, AGroupThatCouldNotBeReadStoresNothingUntilItIsReadAgain) {
+    // Group 3 of box 165 holds 12 and 40; the combination 12.25 and 40.25.
+    storeBox165Rates(QStringLiteral("000000000012") + QString(18, u'0') +
+                         QStringLiteral("000000000040") + QString(18, u'0'),
+                     12.25, 40.25);
+    const auto combinationRates = [&] {
+        return stored(
+                   QStringLiteral("select quote(Ekptosi) || ' ' || quote(Kerdos) from RollaTIM") +
+                   Box165Keys)
+            .toString();
+    };
+    Form6* w = openFromCatalogue();
+    ASSERT_NE(w, nullptr);
+    KeyClick(w->Combo3, Qt::Key_Down);
+    ChooseGroup(*w, 4);
+    {
+        OtherWorkstation other(data.dataPath());
+        ChooseGroup(*w, 3);
+    }
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].text.contains(QStringLiteral("vantra.mdb")));
+    EXPECT_FALSE(w->Command1->isEnabled());
+    PressButton(w->Command1);
+    EXPECT_EQ(combinationRates(), QStringLiteral("12.25 40.25"));
+
+    // Chosen again once the database is free, the group is on show and stored.
+    ChooseGroup(*w, 3);
+    EXPECT_EQ(w->Text1[0]->text(), QStringLiteral("12"));
+    ASSERT_TRUE(w->Command1->isEnabled());
+    PressButton(w->Command1);
+    EXPECT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(combinationRates(), QStringLiteral("12.25 40.25"));
 }
