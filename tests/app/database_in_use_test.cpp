@@ -17,6 +17,8 @@
 #include "synthetic_input.h"
 #include "temp_data_folder.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPushButton>
@@ -112,6 +114,36 @@ TEST_F(DatabaseInUse, ASaveRefusedWhileAnotherWorkstationReadsIsToldInGreek) {
     }
 }
 
+namespace {
+// The interface language of a new data folder, and whether its glossa lacks
+// the texts of one key, as the folder of an earlier version does.
+void SetLanguage(const TempDataFolder& folder, int language, const char* lackedKey = nullptr) {
+    auto db = Database::open(folder.dataPath() + QStringLiteral("/techres.mdb"), TestPassword);
+    ASSERT_TRUE(db);
+    ASSERT_TRUE(
+        db->execute(QStringLiteral("update pm_integer set Timi=? where ID=11"), {language}));
+    if (lackedKey) {
+        ASSERT_TRUE(db->execute(QStringLiteral("delete from glossa where greeklish=?"),
+                                {QString::fromLatin1(lackedKey)}));
+    }
+}
+
+// As the program starts: its state installed, then opened; during is what
+// stands around the start (another workstation holding a database).
+template <typename During>
+Result<OpenReport> StartOver(const TempDataFolder& folder, During during) {
+    auto state = std::make_unique<AppState>();
+    AppState& app = *state;
+    auto previous = InstallApp(std::move(state));
+    Result<OpenReport> started = OpenReport{};
+    during([&] { started = StartApplication(app, folder.appPath(), TestPassword); });
+    app.CloseConnections();
+    InstallApp(std::move(previous));
+    return started;
+}
+
+} // namespace
+
 // The language is known before the main database opens; a data folder of an
 // earlier version, whose glossa lacks the text, still says it in Greek.
 TEST(DatabaseInUseAtStart, AMainDatabaseHeldElsewhereStopsTheStartInTheInterfaceLanguage) {
@@ -129,29 +161,48 @@ TEST(DatabaseInUseAtStart, AMainDatabaseHeldElsewhereStopsTheStartInTheInterface
         SCOPED_TRACE(c.language);
         SCOPED_TRACE(c.olderFolder);
         TempDataFolder folder(false);
-        {
-            auto db =
-                Database::open(folder.dataPath() + QStringLiteral("/techres.mdb"), TestPassword);
-            ASSERT_TRUE(db);
-            ASSERT_TRUE(db->execute(QStringLiteral("update pm_integer set Timi=? where ID=11"),
-                                    {c.language}));
-            if (c.olderFolder) {
-                ASSERT_TRUE(db->execute(
-                    QStringLiteral("delete from glossa where greeklish like 'Vasi se xrisi%'")));
-            }
-        }
-        // As the program starts: its state installed, then opened.
-        auto state = std::make_unique<AppState>();
-        AppState& app = *state;
-        auto previous = InstallApp(std::move(state));
-        Result<OpenReport> started = OpenReport{};
-        {
+        SetLanguage(folder, c.language, c.olderFolder ? "Vasi se xrisi apo allo xristi" : nullptr);
+        const Result<OpenReport> started = StartOver(folder, [&](auto start) {
             OtherWorkstation other(folder.dataPath());
-            started = StartApplication(app, folder.appPath(), TestPassword);
-        }
-        app.CloseConnections();
-        InstallApp(std::move(previous));
+            start();
+        });
         ASSERT_FALSE(started);
         EXPECT_EQ(started.errorMessage(), c.expected);
+    }
+}
+
+// A damaged main database is told in the interface language too, whether or
+// not the folder's glossa knows the text.
+TEST(DatabaseInUseAtStart, ADamagedMainDatabaseStopsTheStartInTheInterfaceLanguage) {
+    const struct {
+        int language;
+        bool olderFolder;
+        const char* said;
+    } cases[] = {
+        {1, false, ": το αρχείο είναι κατεστραμμένο."},
+        {1, true, ": το αρχείο είναι κατεστραμμένο."},
+        {2, false, ": the file is damaged."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        SCOPED_TRACE(c.olderFolder);
+        TempDataFolder folder(false);
+        SetLanguage(folder, c.language, c.olderFolder ? "Vasi katestrammeni" : nullptr);
+        const QString main = folder.dataPath() + QStringLiteral("/vantra.mdb");
+        {
+            // Every page behind the first overwritten: the file still opens
+            // as this program's, and what it holds is damaged.
+            constexpr qint64 FirstPage = 1024;
+            QFile file(main);
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            const qint64 rest = file.size() - FirstPage;
+            ASSERT_GT(rest, 0);
+            ASSERT_TRUE(file.seek(FirstPage));
+            ASSERT_EQ(file.write(QByteArray(rest, '\x55')), rest);
+        }
+        const Result<OpenReport> started = StartOver(folder, [](auto start) { start(); });
+        ASSERT_FALSE(started);
+        EXPECT_EQ(started.errorMessage().toStdString(),
+                  (QDir::toNativeSeparators(main) + QString::fromUtf8(c.said)).toStdString());
     }
 }
