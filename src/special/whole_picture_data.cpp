@@ -152,6 +152,64 @@ bool isJpeg(const QByteArray& data) {
     return data.size() >= 2 && byteAt(data, 0) == JpegMark && byteAt(data, 1) == StartOfImage;
 }
 
+// GIF: a 6-byte signature and a 7-byte screen descriptor, its colour table,
+// then blocks up to the trailer: extensions and pictures, each ending in a
+// run of sized sub-blocks closed by an empty one.
+constexpr qsizetype GifScreenDescriptorEnd = 13;
+constexpr quint32 GifExtension = 0x21;
+constexpr quint32 GifPicture = 0x2C;
+constexpr quint32 GifTrailer = 0x3B;
+constexpr qsizetype GifPictureDescriptor = 9;
+constexpr quint32 GifColourTableFlag = 0x80;
+
+bool isGif(const QByteArray& data) {
+    return data.startsWith("GIF87a") || data.startsWith("GIF89a");
+}
+
+qsizetype gifColourTableBytes(quint32 packed) {
+    return (packed & GifColourTableFlag) ? qsizetype(3) << ((packed & 0x07) + 1) : 0;
+}
+
+// Where a run of sub-blocks that begins at `at` ends; nullopt when the data
+// ends first.
+std::optional<qsizetype> gifSubBlocksEnd(const QByteArray& data, qsizetype at) {
+    while (at < data.size()) {
+        const quint32 size = byteAt(data, at++);
+        if (size == 0)
+            return at;
+        at += size;
+    }
+    return std::nullopt;
+}
+
+// Whether a GIF's data reaches its trailer.
+bool gifReachesItsEnd(const QByteArray& data) {
+    if (data.size() < GifScreenDescriptorEnd)
+        return false;
+    qsizetype at = GifScreenDescriptorEnd + gifColourTableBytes(byteAt(data, 10));
+    while (at < data.size()) {
+        const quint32 block = byteAt(data, at++);
+        if (block == GifTrailer)
+            return true;
+        if (block == GifExtension) {
+            ++at; // its label
+        } else if (block == GifPicture) {
+            if (at + GifPictureDescriptor > data.size())
+                return false;
+            at += GifPictureDescriptor + gifColourTableBytes(byteAt(data, at + 8));
+            ++at; // the size of its first code
+        } else {
+            // A block that cannot be is the decoder's to judge.
+            return true;
+        }
+        const std::optional<qsizetype> end = gifSubBlocksEnd(data, at);
+        if (!end)
+            return false;
+        at = *end;
+    }
+    return false;
+}
+
 } // namespace
 
 Status CheckWholePictureData(const QByteArray& data) {
@@ -160,6 +218,8 @@ Status CheckWholePictureData(const QByteArray& data) {
         whole = data.size() >= *needed;
     else if (isJpeg(data))
         whole = jpegReachesItsEnd(data);
+    else if (isGif(data))
+        whole = gifReachesItsEnd(data);
     if (!whole)
         return Error{TranslateMessage(QStringLiteral("Eikona kommeni"))};
     return {};

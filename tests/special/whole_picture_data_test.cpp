@@ -35,6 +35,55 @@ QByteArray withThumbnail(const QByteArray& jpeg) {
     return jpeg.left(2) + segment + body + jpeg.mid(2);
 }
 
+// A GIF of four colours as a small program writes one: a clear code before
+// every second pixel keeps every code three bits wide.
+QByteArray GifBytes(QSize size) {
+    QByteArray gif("GIF89a");
+    const auto add16 = [&gif](int value) {
+        gif += static_cast<char>(value & 0xFF);
+        gif += static_cast<char>((value >> 8) & 0xFF);
+    };
+    add16(size.width());
+    add16(size.height());
+    gif += '\x81'; // a colour table of four
+    gif += QByteArray(2, '\0');
+    gif += QByteArray("\0\0\0\xFF\0\0\0\xFF\0\0\0\xFF", 12);
+    gif += '\x2C';
+    add16(0);
+    add16(0);
+    add16(size.width());
+    add16(size.height());
+    gif += '\0';
+    gif += '\x02'; // the first codes' size: four colours
+    constexpr int Clear = 4;
+    constexpr int End = 5;
+    QByteArray codes;
+    quint32 bits = 0;
+    int held = 0;
+    const auto put = [&](int code) {
+        bits |= quint32(code) << held;
+        for (held += 3; held >= 8; held -= 8, bits >>= 8)
+            codes += static_cast<char>(bits & 0xFF);
+    };
+    const int pixels = size.width() * size.height();
+    for (int i = 0; i < pixels; ++i) {
+        if (i % 2 == 0)
+            put(Clear);
+        put((i / 7 + i % size.width()) % 4);
+    }
+    put(End);
+    if (held > 0)
+        codes += static_cast<char>(bits & 0xFF);
+    for (qsizetype at = 0; at < codes.size(); at += 255) {
+        const QByteArray block = codes.mid(at, 255);
+        gif += static_cast<char>(block.size());
+        gif += block;
+    }
+    gif += '\0';
+    gif += '\x3B';
+    return gif;
+}
+
 qsizetype bmpPixelOffset(const QByteArray& bmp) {
     return qFromLittleEndian<quint32>(bmp.constData() + 10);
 }
@@ -56,6 +105,8 @@ TEST(WholePictureData, OnlyDataThatReachesTheEndOfItsPictureIsWhole) {
     const QByteArray progressive = PictureBytes(PatternedImage({301, 200}), "JPG", true);
     const QByteArray thumbnailed = withThumbnail(jpeg);
     const QByteArray png = PictureBytes(PatternedImage({61, 40}), "PNG");
+    const QByteArray gif = GifBytes({61, 40});
+    ASSERT_EQ(QImage::fromData(gif).size(), QSize(61, 40));
     ASSERT_FALSE(bmp.isEmpty() || paletted.isEmpty() || mono.isEmpty() || jpeg.isEmpty() ||
                  progressive.isEmpty() || png.isEmpty());
     ASSERT_EQ(bmp.size() - bmpPixelOffset(bmp), 40 * 184); // 61 * 3 bytes padded to 184
@@ -82,6 +133,11 @@ TEST(WholePictureData, OnlyDataThatReachesTheEndOfItsPictureIsWhole) {
         {"jpeg with a thumbnail", thumbnailed, true},
         // The thumbnail's end marker is no end of the picture.
         {"jpeg with a thumbnail cut to half", thumbnailed.left(thumbnailed.size() / 2), false},
+        {"gif", gif, true},
+        {"gif with bytes after its end", gif + "tail", true},
+        {"gif without its trailer", gif.chopped(1), false},
+        {"gif cut to half", gif.left(gif.size() / 2), false},
+        {"gif cut inside its screen descriptor", gif.left(10), false},
         // Its decoder refuses what is missing.
         {"png cut to half", png.left(png.size() / 2), true},
         {"no picture", QByteArray("not a picture"), true},
@@ -106,6 +162,7 @@ TEST(WholePictureData, AnOwnPictureFileCutShortIsRefusedAndAWholeOneReadAsBefore
         // Its name says JPEG; its bytes are a BMP.
         {"gate.jpg", PictureBytes(PatternedImage({61, 40}), "BMP")},
         {"fence.png", PictureBytes(PatternedImage({61, 40}), "PNG")},
+        {"arbour.gif", GifBytes({61, 40})},
     };
     for (const auto& f : files) {
         const QString whole = folder.filePath(QString::fromLatin1(f.name));
