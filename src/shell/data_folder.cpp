@@ -1,12 +1,12 @@
 #include "shell/data_folder.h"
 
 #include "shell/database.h"
+#include "shell/translation.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QSettings>
@@ -109,8 +109,7 @@ Status writeDatabase(const QString& path, const QString& fileName, const QString
     if (fileName == ParameterDatabaseFile) {
         if (auto s = fillGlossa(*db); !s)
             return s;
-        // The interface starts in Greek on a Greek system, in English elsewhere.
-        const int language = QLocale::system().language() == QLocale::Greek ? 1 : 2;
+        const int language = SystemLanguageIndex();
         if (auto r =
                 db->execute(QStringLiteral("update pm_integer set Timi=? where ID=11"), {language});
             !r)

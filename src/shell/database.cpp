@@ -230,8 +230,7 @@ Result<Database> Database::openWithFlags(const QString& path, const QString& pas
             return Error{DatabaseInUseMessage(path)};
         if ((check & 0xff) == SQLITE_CORRUPT)
             return Error{DamagedDatabaseMessage(path)};
-        return Error{QStringLiteral("%1: the file is not a database of this program or the "
-                                    "database password is wrong.")
+        return Error{TranslateMessage(QStringLiteral("Vasi allou programmatos"))
                          .arg(QDir::toNativeSeparators(path))};
     }
     // A shared network folder needs the classic rollback journal.
@@ -241,8 +240,8 @@ Result<Database> Database::openWithFlags(const QString& path, const QString& pas
 
 Result<Database> Database::open(const QString& path, const QString& password) {
     if (!QFileInfo(path).isFile())
-        return Error{
-            QStringLiteral("%1: the file does not exist.").arg(QDir::toNativeSeparators(path))};
+        return Error{TranslateMessage(QStringLiteral("Vasi den yparxei"))
+                         .arg(QDir::toNativeSeparators(path))};
     return openWithFlags(path, password, SQLITE_OPEN_READWRITE);
 }
 

@@ -40,8 +40,7 @@ Result<Database> openNamed(const QString& path, const QString& password, OpenRep
         if (!present.contains(table.toLower()))
             missing.append(table);
     if (!missing.isEmpty())
-        return Error{QStringLiteral("%1: the file is damaged or is not a database of this "
-                                    "program; it lacks the table %2.")
+        return Error{TranslateMessage(QStringLiteral("Vasi xoris pinaka"))
                          .arg(QDir::toNativeSeparators(path), missing.join(QStringLiteral(", ")))};
     if (db->isReadOnly())
         report.readOnlyFiles.append(QDir::toNativeSeparators(path));
@@ -56,9 +55,8 @@ std::optional<MessageRequest> ReadOnlyWarning(const OpenReport& report) {
     warning.icon = MessageIcon::Exclamation;
     warning.buttons = MessageButtons::Ok;
     warning.title = QStringLiteral("Nalvern");
-    warning.text = QStringLiteral("These databases can only be read; nothing can be saved in "
-                                  "them:\r\n") +
-                   report.readOnlyFiles.join(QStringLiteral("\r\n"));
+    warning.text = TranslateMessage(QStringLiteral("Vaseis mono gia anagnosi")) +
+                   QStringLiteral("\r\n") + report.readOnlyFiles.join(QStringLiteral("\r\n"));
     return warning;
 }
 
@@ -76,6 +74,9 @@ Result<OpenReport> OpenDatabases(AppState& app, const QString& appPath, const QS
     app.RootPath = RootPathOf(app.AppPath);
     app.DataPath = QDir(app.RootPath).filePath(QStringLiteral("dataloc"));
 
+    // Until the folder tells its own, what is said of it is said in the
+    // language a new folder would start in.
+    app.LanguageIndex = SystemLanguageIndex();
     auto parameters = openNamed(app.DataPath + u'/' + ParameterDatabaseFile, password, report);
     if (!parameters)
         return parameters.error();

@@ -6,6 +6,7 @@
 #include "shell/vb_text.h"
 
 #include <QHash>
+#include <QLocale>
 
 #include <optional>
 
@@ -77,4 +78,8 @@ QString TranslateMessage(const QString& key) {
     const QString text = Translate(key);
     lookingUp = false;
     return text;
+}
+
+quint8 SystemLanguageIndex() {
+    return QLocale::system().language() == QLocale::Greek ? 1 : 2;
 }

@@ -18,3 +18,8 @@ QString Translate(const QString& key);
 // program's language before any interface language is known) or while a
 // lookup is under way (then the shipped text stands in).
 QString TranslateMessage(const QString& key);
+
+// The interface language of this system: Greek on a Greek system, English
+// elsewhere. A new data folder starts in it, and the program speaks it until
+// the folder's own language has been read.
+quint8 SystemLanguageIndex();

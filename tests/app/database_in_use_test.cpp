@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMdiArea>
 #include <QPushButton>
 #include <QRadioButton>
@@ -204,5 +205,84 @@ TEST(DatabaseInUseAtStart, ADamagedMainDatabaseStopsTheStartInTheInterfaceLangua
         ASSERT_FALSE(started);
         EXPECT_EQ(started.errorMessage().toStdString(),
                   (QDir::toNativeSeparators(main) + QString::fromUtf8(c.said)).toStdString());
+    }
+}
+
+// What start-up says of a main database that is not this program's is said
+// in the interface language too.
+TEST(DatabaseAtStart, AMainDatabaseNotOfThisProgramIsToldInTheInterfaceLanguage) {
+    enum class Main { Foreign, LackingATable };
+    const struct {
+        Main main;
+        int language;
+        const char* said;
+    } cases[] = {
+        {Main::Foreign, 1,
+         ": το αρχείο δεν είναι βάση δεδομένων αυτού του προγράμματος ή ο κωδικός της βάσης "
+         "δεδομένων είναι λάθος."},
+        {Main::Foreign, 2,
+         ": the file is not a database of this program or the database password is wrong."},
+        {Main::LackingATable, 1,
+         ": το αρχείο είναι κατεστραμμένο ή δεν είναι βάση δεδομένων αυτού του προγράμματος· "
+         "του λείπει ο πίνακας Kufomata."},
+        {Main::LackingATable, 2,
+         ": the file is damaged or is not a database of this program; it lacks the table "
+         "Kufomata."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.said);
+        TempDataFolder folder(false);
+        SetLanguage(folder, c.language);
+        const QString main = folder.dataPath() + QStringLiteral("/vantra.mdb");
+        if (c.main == Main::Foreign) {
+            QFile file(main);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ASSERT_EQ(file.write(QByteArray(4096, '\x2A')), 4096);
+        } else {
+            auto db = Database::open(main, TestPassword);
+            ASSERT_TRUE(db);
+            ASSERT_TRUE(db->execute(QStringLiteral("drop table Kufomata")));
+        }
+        const Result<OpenReport> started = StartOver(folder, [](auto start) { start(); });
+        ASSERT_FALSE(started);
+        EXPECT_EQ(started.errorMessage().toStdString(),
+                  (QDir::toNativeSeparators(main) + QString::fromUtf8(c.said)).toStdString());
+    }
+}
+
+// Until the folder's own language is read, the program speaks the one a new
+// folder would start in: that of the system, not the folder's.
+TEST(DatabaseAtStart, TheParameterDatabaseHeldElsewhereIsToldInTheSystemsLanguage) {
+    TempDataFolder folder(false);
+    const bool greekSystem = QLocale::system().language() == QLocale::Greek;
+    SetLanguage(folder, greekSystem ? 2 : 1);
+    auto other = Database::open(folder.dataPath() + QStringLiteral("/techres.mdb"), TestPassword);
+    ASSERT_TRUE(other);
+    ASSERT_TRUE(other->execute(QStringLiteral("BEGIN EXCLUSIVE")));
+    const Result<OpenReport> started = StartOver(folder, [](auto start) { start(); });
+    (void)other->execute(QStringLiteral("ROLLBACK"));
+    ASSERT_FALSE(started);
+    EXPECT_EQ(started.errorMessage(),
+              greekSystem
+                  ? QString(GreekInUse)
+                        .replace(QStringLiteral("vantra.mdb"), QStringLiteral("techres.mdb"))
+                  : QStringLiteral("The database techres.mdb is in use by another "
+                                   "user. Please try again."));
+}
+
+TEST(DatabaseAtStart, TheReadOnlyWarningIsInTheInterfaceLanguage) {
+    TempDataFolder folder;
+    OpenReport report;
+    report.readOnlyFiles = {QStringLiteral("/shop/dataloc/vantra.mdb")};
+    for (const auto& [language, said] :
+         {std::pair{1, "Αυτές οι βάσεις δεδομένων μπορούν μόνο να διαβαστούν· τίποτα δεν μπορεί "
+                       "να αποθηκευτεί σε αυτές:\r\n/shop/dataloc/vantra.mdb"},
+          std::pair{2, "These databases can only be read; nothing can be saved in them:\r\n"
+                       "/shop/dataloc/vantra.mdb"}}) {
+        folder.app().LanguageIndex = quint8(language);
+        folder.app().TranslationCache.clear();
+        const auto warning = ReadOnlyWarning(report);
+        ASSERT_TRUE(warning);
+        EXPECT_EQ(warning->text.toStdString(), std::string(said));
     }
 }
