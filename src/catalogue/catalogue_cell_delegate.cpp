@@ -1,7 +1,12 @@
 #include "catalogue/catalogue_cell_delegate.h"
 
+#include "stored_construction/picture_file.h"
+
+#include <QDateTime>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPixmapCache>
 
 namespace {
 // Room between the caption and the cell's edges.
@@ -84,9 +89,18 @@ QPixmap CatalogueCellDelegate::picture(const QString& path) const {
     if (known != pictures_.constEnd())
         return *known;
     ++reads_;
+    // Kept across the catalogue's loads for as long as the file stays as it
+    // was read: switching back to a category then decodes nothing again.
+    const QFileInfo file(path);
+    const QString key = QStringLiteral("%1|%2|%3")
+                            .arg(path, QString::number(file.size()),
+                                 QString::number(file.lastModified().toMSecsSinceEpoch()));
     QPixmap pixmap;
-    if (!pixmap.load(path))
-        pixmap = QPixmap();
+    if (!QPixmapCache::find(key, &pixmap)) {
+        pixmap = QPixmap::fromImage(ReadPictureFile(path).value_or(QImage()));
+        if (!pixmap.isNull())
+            QPixmapCache::insert(key, pixmap);
+    }
     pictures_.insert(path, pixmap);
     return pixmap;
 }

@@ -11,6 +11,7 @@
 #include "stored_construction/construction_row_fields.h"
 #include "stored_construction/designer_captions.h"
 #include "stored_construction/drawing_string.h"
+#include "stored_construction/picture_file.h"
 #include "stored_construction/series_matrix.h"
 
 #include <QFrame>
@@ -115,7 +116,9 @@ CanvasRedraw ShowSharedConstruction(QWidget* window, const SharedConstructionBox
         return editor.LoadDrawing(drawing.barList, drawing.cellEntries);
     if (drawing.kind == StoredDrawingKind::PictureOnly) {
         const QString file = ExistingConstructionPicture(App().DataPath, id);
-        picture.image->setPixmap(file.isEmpty() ? QPixmap() : QPixmap(file));
+        picture.image->setPixmap(
+            file.isEmpty() ? QPixmap()
+                           : QPixmap::fromImage(ReadPictureFile(file).value_or(QImage())));
         picture.frame->move(picture.palette->pos());
         picture.frame->show();
         picture.frame->raise();

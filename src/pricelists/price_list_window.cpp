@@ -21,6 +21,7 @@
 #include "stored_construction/construction_row.h"
 #include "stored_construction/construction_row_fields.h"
 #include "stored_construction/designer_companies.h"
+#include "stored_construction/picture_file.h"
 #include "stored_construction/series_matrix.h"
 #include "stored_construction/standard_designer_storage.h"
 
@@ -393,8 +394,11 @@ void Form5::showConstructionPicture() {
     const QString file = PriceConstructionId > 0
                              ? ExistingConstructionPicture(App().DataPath, PriceConstructionId)
                              : QString();
-    QPixmap picture(file.isEmpty() ? QStringLiteral(":/pictures/nopic.bmp") : file);
-    Image1->setPixmap(picture);
+    if (file.isEmpty()) {
+        Image1->setPixmap(QPixmap(QStringLiteral(":/pictures/nopic.bmp")));
+        return;
+    }
+    Image1->setPixmap(QPixmap::fromImage(ReadPictureFile(file).value_or(QImage())));
 }
 
 void Form5::showTable(FlexGrid* grid, const QString& text) {

@@ -1,5 +1,7 @@
 #include "pricelists/xlsx_workbook.h"
 
+#include "stored_construction/picture_file.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -175,7 +177,7 @@ Status InsertPicture(lxw_worksheet* sheet, const ExportPicture& picture, QByteAr
 QImage FramedPicture(const ExportPicture& picture, double pixelsPerPoint, QPointF* origin) {
     QImage source;
     if (!picture.Path.isEmpty())
-        source.load(picture.Path);
+        source = ReadPictureFile(picture.Path).value_or(QImage());
     if (source.isNull() && !picture.Framed)
         return {};
     QRectF area = picture.PictureRect;

@@ -26,6 +26,10 @@ public:
     T& operator*() & { return value(); }
     const T& operator*() const& { return value(); }
 
+    // The value, or the fallback where there is an error.
+    T value_or(T fallback) const& { return ok() ? value() : std::move(fallback); }
+    T value_or(T fallback) && { return ok() ? std::move(*this).value() : std::move(fallback); }
+
     const Error& error() const { return std::get<Error>(state_); }
     QString errorMessage() const { return ok() ? QString() : error().message; }
 

@@ -3,6 +3,7 @@
 #include "shell/data_folder.h"
 #include "shell/vb_text.h"
 #include "special/special_designer_picture.h"
+#include "stored_construction/picture_file.h"
 #include "stored_construction/picture_folder.h"
 #include "stored_construction/picture_writes.h"
 
@@ -118,7 +119,7 @@ OwnPictureToWrite ownPictureToWrite(const QString& path, int id, const OwnPictur
     const QString file = fileInPictureFolder(path, dataPath);
     if (file.isEmpty())
         return {};
-    if (auto read = ReadOwnPicture(file))
+    if (auto read = ReadPictureFile(file))
         return {*read, false};
     return {std::nullopt, true};
 }

@@ -3,13 +3,9 @@
 #include "shell/data_folder.h"
 #include "shell/number_text.h"
 #include "shell/twips.h"
-#include "special/whole_picture_data.h"
 
-#include <QBuffer>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QPainter>
 
 PictureFit FitPicture(double width, double height, double boxWidth, double boxHeight,
@@ -52,31 +48,6 @@ QString ResolveOwnPicturePath(const QString& stored, const QString& dataPath) {
     if (name.isEmpty())
         return {};
     return FindFileIgnoringCase(QDir(dataPath).filePath(PictureFolder), name);
-}
-
-Result<QImage> ReadOwnPicture(const QString& path) {
-    // The file's name and first bytes choose the decoder, as for any picture
-    // read from a path.
-    QImageReader named(path);
-    const QByteArray format = named.format();
-    if (format.isEmpty())
-        return Error{path + u'\n' + named.errorString()};
-    // Decoded from the very bytes that are checked: a file still being
-    // copied cannot pass the check with bytes the decoder never saw.
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return Error{path + u'\n' + file.errorString()};
-    QByteArray data = file.readAll();
-    file.close();
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, format);
-    QImage picture = reader.read();
-    if (picture.isNull())
-        return Error{path + u'\n' + reader.errorString()};
-    if (const Status whole = CheckWholePictureData(data); !whole)
-        return Error{path + u'\n' + whole.errorMessage()};
-    return picture;
 }
 
 QImage PaintOwnPicture(const QImage& picture, PictureSource source, int boxPixels) {

@@ -41,10 +41,6 @@ PictureFit FitPicture(double width, double height, double boxWidth, double boxHe
 // Empty when none exists.
 QString ResolveOwnPicturePath(const QString& stored, const QString& dataPath);
 
-// A picture file read whole; an error naming the file when it is missing, is
-// no picture or ends before its picture does.
-Result<QImage> ReadOwnPicture(const QString& path);
-
 // The box's content for a picture: white, with the picture painted fitted at
 // the top-left corner. Box size in pixels; fit in twips.
 QImage PaintOwnPicture(const QImage& picture, PictureSource source, int boxPixels);

@@ -14,6 +14,7 @@
 #include "shell/window_helpers.h"
 #include "special/cutting_list.h"
 #include "stored_construction/designer_captions.h"
+#include "stored_construction/picture_file.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -116,11 +117,8 @@ void Form8::showStoredOwnPicture(const QString& storedPath, int id) {
     // Read as whole as an own picture: half a bitmap would be shown, and
     // handed to a clone, as if it were the last saved picture.
     const QString bitmapPath = ExistingConstructionPicture(App().DataPath, id);
-    QImage bitmap;
-    if (!bitmapPath.isEmpty()) {
-        if (Result<QImage> read = ReadOwnPicture(bitmapPath))
-            bitmap = std::move(*read);
-    }
+    const QImage bitmap =
+        bitmapPath.isEmpty() ? QImage() : ReadPictureFile(bitmapPath).value_or(QImage());
     if (!bitmap.isNull()) {
         showOwnPicture(bitmap, PictureSource::File);
         ownPictureShown_ = OwnPictureShown::StoredBitmap;

@@ -21,6 +21,7 @@
 #include "stored_construction/construction_row.h"
 #include "stored_construction/designer_captions.h"
 #include "stored_construction/designer_companies.h"
+#include "stored_construction/picture_file.h"
 #include "stored_construction/series_matrix.h"
 
 #include <QButtonGroup>
@@ -742,7 +743,7 @@ void Form8::showOwnPicture(const QImage& picture, PictureSource source) {
 }
 
 Status Form8::showOwnPictureFile(const QString& path, const QString& readFrom) {
-    Result<QImage> picture = ReadOwnPicture(readFrom);
+    Result<QImage> picture = ReadPictureFile(readFrom);
     if (!picture)
         return picture.error();
     Label9->setText(path);

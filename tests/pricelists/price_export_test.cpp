@@ -124,7 +124,7 @@ TEST(PriceExport, SheetHoldsTitlesAndTheTableFromB5WithPricesAsNumbers) {
               QStringList{QStringLiteral("K0000042.xlsx")});
 }
 
-TEST(PriceExport, PictureIsFramedUnlessItsPathSaysFixpicAndMayBeMissing) {
+TEST(PriceExport, PictureIsFramedUnlessItsPathSaysFixpicAndMayBeMissingOrCutShort) {
     QTemporaryDir dir;
     const QString red = RedPicture(dir);
     const QString fixed = dir.filePath(QStringLiteral("FixPic.bmp"));
@@ -151,9 +151,23 @@ TEST(PriceExport, PictureIsFramedUnlessItsPathSaysFixpicAndMayBeMissing) {
     EXPECT_EQ(origin, QPointF(422, 3));
     EXPECT_EQ(unframed.size(), QSize(45, 45));
     EXPECT_EQ(unframed.pixelColor(20, 0), QColor(Qt::red));
-    const QImage frameOnly = FramedPicture(*picture(missing), 1, &origin);
-    EXPECT_EQ(frameOnly.pixelColor(20, 0), QColor(Qt::black));
-    EXPECT_EQ(frameOnly.pixelColor(20, 20), QColor(Qt::white));
+    // A picture cut short by an interrupted copy is as missing: half of it
+    // is not exported.
+    const QString cut = dir.filePath(QStringLiteral("000044.BMP"));
+    {
+        QFile whole(red);
+        ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+        const QByteArray bytes = whole.readAll();
+        QFile half(cut);
+        ASSERT_TRUE(half.open(QIODevice::WriteOnly));
+        ASSERT_EQ(half.write(bytes.left(bytes.size() / 2)), bytes.size() / 2);
+    }
+    for (const QString& path : {missing, cut}) {
+        const QImage frameOnly = FramedPicture(*picture(path), 1, &origin);
+        EXPECT_EQ(frameOnly.pixelColor(20, 0), QColor(Qt::black)) << path.toStdString();
+        EXPECT_EQ(frameOnly.pixelColor(20, 20), QColor(Qt::white)) << path.toStdString();
+        EXPECT_EQ(frameOnly.pixelColor(20, 40), QColor(Qt::white)) << path.toStdString();
+    }
 
     // A missing picture still exports the table.
     const QString path = PriceWorkbookPath(dir.path(), QStringLiteral("K0000043"));

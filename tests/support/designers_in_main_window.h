@@ -7,6 +7,7 @@
 #include "app/main_window.h"
 #include "catalogue/catalogue_cell_delegate.h"
 #include "catalogue/catalogue_window.h"
+#include "controls/xp_button.h"
 #include "designer/standard_designer_window.h"
 #include "shell/app_state.h"
 #include "special/special_designer_window.h"

@@ -1,6 +1,6 @@
 #include "picture_files.h"
 #include "special/special_designer_picture.h"
-#include "special/whole_picture_data.h"
+#include "stored_construction/picture_file.h"
 
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -167,13 +167,13 @@ TEST(WholePictureData, AnOwnPictureFileCutShortIsRefusedAndAWholeOneReadAsBefore
     for (const auto& f : files) {
         const QString whole = folder.filePath(QString::fromLatin1(f.name));
         ASSERT_TRUE(WriteFileBytes(whole, f.bytes)) << f.name;
-        const Result<QImage> read = ReadOwnPicture(whole);
+        const Result<QImage> read = ReadPictureFile(whole);
         ASSERT_TRUE(read.ok()) << f.name << ": " << read.errorMessage().toStdString();
         EXPECT_EQ(*read, QImage(whole)) << f.name;
 
         const QString cut = folder.filePath(QStringLiteral("cut_") + QString::fromLatin1(f.name));
         ASSERT_TRUE(WriteFileBytes(cut, f.bytes.left(f.bytes.size() / 2))) << f.name;
-        const Result<QImage> refused = ReadOwnPicture(cut);
+        const Result<QImage> refused = ReadPictureFile(cut);
         ASSERT_FALSE(refused.ok()) << f.name;
         EXPECT_TRUE(refused.errorMessage().startsWith(cut + u'\n')) << f.name;
     }

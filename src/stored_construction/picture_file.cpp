@@ -1,7 +1,10 @@
-#include "special/whole_picture_data.h"
+#include "stored_construction/picture_file.h"
 
 #include "shell/translation.h"
 
+#include <QBuffer>
+#include <QFile>
+#include <QImageReader>
 #include <QtGlobal>
 #include <algorithm>
 #include <cstdlib>
@@ -223,4 +226,29 @@ Status CheckWholePictureData(const QByteArray& data) {
     if (!whole)
         return Error{TranslateMessage(QStringLiteral("Eikona kommeni"))};
     return {};
+}
+
+Result<QImage> ReadPictureFile(const QString& path) {
+    // The file's name and first bytes choose the decoder, as for any picture
+    // read from a path.
+    QImageReader named(path);
+    const QByteArray format = named.format();
+    if (format.isEmpty())
+        return Error{path + u'\n' + named.errorString()};
+    // Decoded from the very bytes that are checked: a file still being
+    // copied cannot pass the check with bytes the decoder never saw.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return Error{path + u'\n' + file.errorString()};
+    QByteArray data = file.readAll();
+    file.close();
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    QImage picture = reader.read();
+    if (picture.isNull())
+        return Error{path + u'\n' + reader.errorString()};
+    if (const Status whole = CheckWholePictureData(data); !whole)
+        return Error{path + u'\n' + whole.errorMessage()};
+    return picture;
 }

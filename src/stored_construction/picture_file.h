@@ -17,6 +17,13 @@
 #include "shell/result.h"
 
 #include <QByteArray>
+#include <QImage>
+#include <QString>
 
 // An error when the data ends before its picture does.
 Status CheckWholePictureData(const QByteArray& data);
+
+// A picture file read whole: the construction pictures, the own pictures of
+// the special constructions, whatever shows or copies one. An error naming
+// the file when it is missing, is no picture or ends before its picture does.
+Result<QImage> ReadPictureFile(const QString& path);

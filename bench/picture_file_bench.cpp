@@ -1,11 +1,11 @@
-// An own picture read whole, against the decoder alone reading the same file,
+// A picture file read whole, against the decoder alone reading the same file,
 // in one run so that the ratio holds on any machine: the small case is a
 // pasted picture kept as own_NNNNNN.bmp at the size of the designer's box,
 // the large one a photograph from the user's own folder, 4000 x 3000 as a
 // camera takes it. Each iteration times both, interleaved; the counters give
 // each one's milliseconds and ours over the floor's.
 
-#include "special/special_designer_picture.h"
+#include "stored_construction/picture_file.h"
 
 #include <QImage>
 #include <QPainter>
@@ -38,7 +38,7 @@ QImage Photograph(QSize size) {
     return image;
 }
 
-void BM_ReadOwnPictureAgainstFloor(benchmark::State& state) {
+void BM_ReadPictureFileAgainstFloor(benchmark::State& state) {
     const bool large = state.range(0) != 0;
     QTemporaryDir folder;
     const QString path =
@@ -51,7 +51,7 @@ void BM_ReadOwnPictureAgainstFloor(benchmark::State& state) {
     Clock::duration ours{}, floor{};
     for (auto _ : state) {
         const auto start = Clock::now();
-        Result<QImage> read = ReadOwnPicture(path);
+        Result<QImage> read = ReadPictureFile(path);
         const auto between = Clock::now();
         const QImage decoded(path);
         const auto end = Clock::now();
@@ -68,7 +68,7 @@ void BM_ReadOwnPictureAgainstFloor(benchmark::State& state) {
     state.counters["floor_ms"] = Milliseconds(floor) / n;
     state.counters["time_ratio"] = double(ours.count()) / double(floor.count());
 }
-BENCHMARK(BM_ReadOwnPictureAgainstFloor)
+BENCHMARK(BM_ReadPictureFileAgainstFloor)
     ->ArgName("large")
     ->Arg(0)
     ->Arg(1)
