@@ -123,6 +123,7 @@ QString PriceChangeProblemMessage(const PriceChangeProblem& problem) {
 PasteRounding RoundPastedPrices(PastedPrices& prices, int decimals) {
     decimals = decimals < 0 ? 0 : decimals > 2 ? 2 : decimals;
     PasteRounding rounding;
+    bool quotedKeptWhole = false;
     for (int r = 0; r < prices.Rows; ++r) {
         for (int c = 0; c < prices.Cols; ++c) {
             std::optional<double>& value =
@@ -135,11 +136,17 @@ PasteRounding RoundPastedPrices(PastedPrices& prices, int decimals) {
                 continue;
             // From ten million a price is stored whole whatever the decimals.
             if (!heading && decimals < 2 && *value < SmallestWholeStoredPrice &&
-                RoundHalfAwayFromZero(*value, 2) != rounded && rounding.keptByMoreDecimals++ == 0) {
-                rounding.keptPasted = *value;
-                rounding.keptRounded = rounded;
-                rounding.keptRow = r;
-                rounding.keptCol = c;
+                RoundHalfAwayFromZero(*value, 2) != rounded) {
+                // The advice quotes a price that more decimals keep whole
+                // where the paste has one, not one they would round again.
+                const bool keptWhole = RoundHalfAwayFromZero(*value, 2) == *value;
+                if (rounding.keptByMoreDecimals++ == 0 || (keptWhole && !quotedKeptWhole)) {
+                    quotedKeptWhole = keptWhole;
+                    rounding.keptPasted = *value;
+                    rounding.keptRounded = rounded;
+                    rounding.keptRow = r;
+                    rounding.keptCol = c;
+                }
             }
             if (rounding.changed++ == 0) {
                 rounding.pasted = *value;

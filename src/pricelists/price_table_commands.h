@@ -31,8 +31,9 @@ struct PasteRounding {
     // Where the first of them stands in the pasted table.
     int Row = 0;
     int Col = 0;
-    // The first price that more decimals would keep, where any is: the
-    // value quoted beside the advice to choose more decimals.
+    // The first price that more decimals would keep whole, else the first
+    // they would keep more of: the value quoted beside the advice to choose
+    // more decimals.
     double keptPasted = 0;
     double keptRounded = 0;
     int keptRow = 0;

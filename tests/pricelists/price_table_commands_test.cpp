@@ -88,6 +88,29 @@ TEST(PriceTableCommands, PastedPricesAreRoundedAsShownAndHeadingsToWholeMillimet
     }
 }
 
+// Beside the advice to choose more decimals stands a price they keep whole,
+// where the paste has one: 200,125 would be rounded again at two.
+TEST(PriceTableCommands, TheAdviceQuotesAPriceMoreDecimalsKeepWhole) {
+    const struct {
+        const char* text;
+        double quoted;
+        int row;
+        int col;
+    } cases[] = {
+        {"\t1000\t1100\r\n1000\t200,125\t210,5\r\n1100\t220,75\t230\r\n", 210.5, 1, 2},
+        {"\t1000\t1100\r\n1000\t200,1255\t210,3755\r\n", 200.1255, 1, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto read = ReadPastedTable(QString::fromLatin1(c.text));
+        ASSERT_TRUE(std::holds_alternative<PastedPrices>(read));
+        const PasteRounding rounding = RoundPastedPrices(std::get<PastedPrices>(read), 0);
+        EXPECT_EQ(rounding.keptPasted, c.quoted);
+        EXPECT_EQ(rounding.keptRow, c.row);
+        EXPECT_EQ(rounding.keptCol, c.col);
+    }
+}
+
 TEST(PriceTableCommands, ARefusedPasteOrChangeNamesTheCell) {
     TempDataFolder folder;
     FakeMessageBoxes boxes;
