@@ -1,18 +1,9 @@
 #pragma once
-// Whether a picture file holds its whole picture. The decoders read a BMP, a
-// JPEG or a GIF that an interrupted copy cut short as far as its bytes go
-// and call that a success: the rows that are missing come out black or grey,
-// or hold what the buffer held before. So the bytes themselves are asked
-// whether they reach the end of their picture: a BMP must hold every row its
-// header promises (rows padded to four bytes, as the decoder reads them), a
-// JPEG must reach its end-of-image marker, walked segment by segment and
-// through the coded data of every scan, so that a thumbnail's marker inside a
-// header segment does not count, and a GIF must reach its trailer, walked
-// block by block; bytes after the end are no concern.
-//
-// Only what the bytes tell for certain refuses a file. A compressed BMP
-// (run lengths), a header of a kind not known here and every other format
-// are left to their decoders, which refuse a PNG cut short outright.
+// The one reader of a picture file: the construction pictures, the own
+// pictures of the special constructions, whatever shows or copies one. The
+// file's bytes are read once and walked before any decoder sees them (see
+// whole_picture_data.h); the decoder then reads those same bytes, so a file
+// still being copied cannot pass the walk with bytes the decoder never saw.
 
 #include "shell/result.h"
 
@@ -20,10 +11,11 @@
 #include <QImage>
 #include <QString>
 
-// An error when the data ends before its picture does.
-Status CheckWholePictureData(const QByteArray& data);
+// The name of the decoder that reads the data, when the data is a whole
+// picture of a kind the program reads; otherwise the reason it is not, in
+// the interface language.
+Result<QByteArray> WholePictureFormat(const QByteArray& data);
 
-// A picture file read whole: the construction pictures, the own pictures of
-// the special constructions, whatever shows or copies one. An error naming
-// the file when it is missing, is no picture or ends before its picture does.
+// An error naming the file when it is missing, is no picture of a kind the
+// program reads, is damaged or ends before its picture does.
 Result<QImage> ReadPictureFile(const QString& path);

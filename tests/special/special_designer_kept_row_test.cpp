@@ -262,6 +262,10 @@ TEST_F(KeptConstruction, AnUnreadableOwnPictureShowsTheStoredBitmapWhichASaveLea
     QTemporaryDir theirs;
     const QByteArray bmp = PictureBytes(PatternedImage({151, 100}), "BMP");
     const QByteArray jpeg = PictureBytes(PatternedImage({300, 200}), "JPG");
+    // Cut where its decoder alone would read on and show half a picture.
+    const QByteArray runLength =
+        DecodableHalf(RunLengthBmpBytes(RunsAndSinglesImage({150, 150}), false), "bmp");
+    ASSERT_FALSE(runLength.isEmpty());
     const struct {
         QString path;
         QByteArray bytes;
@@ -271,6 +275,7 @@ TEST_F(KeptConstruction, AnUnreadableOwnPictureShowsTheStoredBitmapWhichASaveLea
         // A pasted picture's own file, which a clone would copy.
         {pictureFolder() + QStringLiteral("/own_000900.bmp"), bmp.left(bmp.size() / 2), nullptr},
         {theirs.filePath(QStringLiteral("porch.jpg")), jpeg.left(jpeg.size() / 2), nullptr},
+        {theirs.filePath(QStringLiteral("arch.bmp")), runLength, nullptr},
     };
     for (const auto& c : cases) {
         const std::string name = c.path.toStdString();

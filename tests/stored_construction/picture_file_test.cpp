@@ -88,6 +88,145 @@ qsizetype bmpPixelOffset(const QByteArray& bmp) {
     return qFromLittleEndian<quint32>(bmp.constData() + 10);
 }
 
+// A bitmap made by hand: a header of `headerSize` bytes, bit fields' masks
+// after a short header when `masks` holds them, a colour table and rows.
+QByteArray handBmp(quint32 headerSize, qint32 width, qint32 height, quint16 bits,
+                   quint32 compression, const QByteArray& masks, const QByteArray& colours,
+                   const QByteArray& rows) {
+    QByteArray header = littleEndian32(static_cast<qint32>(headerSize)) + littleEndian32(width) +
+                        littleEndian32(height) + QByteArray("\x01\x00", 2);
+    header += static_cast<char>(bits & 0xFF);
+    header += static_cast<char>(bits >> 8);
+    header += littleEndian32(static_cast<qint32>(compression)) + littleEndian32(rows.size()) +
+              littleEndian32(2835) + littleEndian32(2835) + littleEndian32(0) + littleEndian32(0);
+    header += QByteArray(static_cast<qsizetype>(headerSize) - header.size(), '\0');
+    if (headerSize >= 108)
+        header.replace(40, masks.size(), masks);
+    const QByteArray before = header + (headerSize >= 108 ? QByteArray() : masks) + colours;
+    const qint32 offset = 14 + static_cast<qint32>(before.size());
+    return "BM" + littleEndian32(offset + static_cast<qint32>(rows.size())) + littleEndian32(0) +
+           littleEndian32(offset) + before + rows;
+}
+
+// A picture of 16-bit bit fields, five, six and five bits of red, green and
+// blue, 7 pixels wide: every row padded by two bytes.
+QByteArray bitFieldBmp(quint32 headerSize) {
+    const QByteArray masks = littleEndian32(0xF800) + littleEndian32(0x07E0) +
+                             littleEndian32(0x001F) + littleEndian32(0);
+    QByteArray rows;
+    for (int y = 0; y < 5; ++y) {
+        for (int x = 0; x < 7; ++x) {
+            const int pixel = (x * 9 + y * 2000) & 0xFFFF;
+            rows += static_cast<char>(pixel & 0xFF);
+            rows += static_cast<char>(pixel >> 8);
+        }
+        rows += QByteArray(2, '\0');
+    }
+    return handBmp(headerSize, 7, 5, 16, 3, headerSize >= 108 ? masks : masks.left(12),
+                   QByteArray(), rows);
+}
+
+// The same bitmap with the offset of its pixels pointing back to `offset`.
+QByteArray withPixelOffset(QByteArray bmp, qint32 offset) {
+    return bmp.replace(10, 4, littleEndian32(offset));
+}
+
+// A PNG with a text chunk after its picture data that claims far more bytes
+// than the file holds, as a damaged file can.
+QByteArray withClaimingTextChunk(const QByteArray& png) {
+    const QByteArray end = png.right(12);
+    QByteArray chunk("\x62\x5A\x00\x00tEXtComment", 15);
+    chunk += QByteArray(160, 'x');
+    return png.chopped(12) + chunk + end;
+}
+
+// A PNG whose header claims a picture far larger than its data can hold.
+QByteArray withClaimedSize(QByteArray png, quint32 width, quint32 height) {
+    for (int i = 0; i < 4; ++i) {
+        png[16 + i] = static_cast<char>((width >> (24 - 8 * i)) & 0xFF);
+        png[20 + i] = static_cast<char>((height >> (24 - 8 * i)) & 0xFF);
+    }
+    return png;
+}
+
+// A JPEG with a segment whose length is shorter than the length itself.
+QByteArray withBogusSegmentLength(const QByteArray& jpeg, char length) {
+    return jpeg.left(2) + QByteArray("\xFF\xE1\x00", 3) + length + jpeg.mid(2);
+}
+
+// A one-picture icon file holding `picture` (a headless bitmap or a PNG).
+QByteArray iconFile(const QByteArray& picture, quint16 kind, int width, int height) {
+    QByteArray icon("\0\0", 2);
+    icon += static_cast<char>(kind);
+    icon += QByteArray("\0\1\0", 3);
+    icon += static_cast<char>(width & 0xFF);
+    icon += static_cast<char>(height & 0xFF);
+    icon += QByteArray("\0\0\1\0\x20\0", 6);
+    icon += littleEndian32(static_cast<qint32>(picture.size())) + littleEndian32(22);
+    return icon + picture;
+}
+
+struct PictureCase {
+    std::string name;
+    QByteArray data;
+    const char* format;
+};
+
+// Every kind the program reads, as its writers write it: the whole file is
+// read with its every pixel, and every part of it that loses picture data is
+// refused before a decoder sees it.
+TEST(WholePictureData, AWholeFileIsReadAndEveryPrefixOfItIsRefused) {
+    const QImage runs = RunsAndSinglesImage({37, 12});
+    const QByteArray png = PictureBytes(PatternedImage({21, 13}), "PNG");
+    const QByteArray qtIcon = PictureBytes(PatternedImage({21, 13}), "ICO");
+    ASSERT_FALSE(qtIcon.isEmpty());
+    QByteArray cursor = qtIcon;
+    cursor[2] = '\x02';
+    const std::vector<PictureCase> cases = {
+        {"bmp", PictureBytes(PatternedImage({13, 9}), "BMP"), "bmp"},
+        {"top row first bmp", topRowFirst(PictureBytes(PatternedImage({13, 9}), "BMP")), "bmp"},
+        {"paletted bmp",
+         PictureBytes(PatternedImage({13, 9}).convertToFormat(QImage::Format_Indexed8), "BMP"),
+         "bmp"},
+        {"one-bit bmp",
+         PictureBytes(PatternedImage({13, 9}).convertToFormat(QImage::Format_Mono), "BMP"), "bmp"},
+        {"bit-field bmp", bitFieldBmp(40), "bmp"},
+        {"bit-field bmp of a fifth-version header", bitFieldBmp(124), "bmp"},
+        {"run-length bmp of 8 bits", RunLengthBmpBytes(runs, false), "bmp"},
+        {"run-length bmp of 4 bits", RunLengthBmpBytes(runs, true), "bmp"},
+        {"jpeg", PictureBytes(PatternedImage({41, 23}), "JPG"), "jpeg"},
+        {"progressive jpeg", PictureBytes(PatternedImage({41, 23}), "JPG", true), "jpeg"},
+        {"jpeg with a thumbnail", withThumbnail(PictureBytes(PatternedImage({41, 23}), "JPG")),
+         "jpeg"},
+        {"gif", GifBytes({21, 13}), "gif"},
+        {"png", png, "png"},
+        {"icon", qtIcon, "ico"},
+        {"cursor", cursor, "ico"},
+        {"icon holding a png", iconFile(png, 1, 21, 13), "ico"},
+    };
+    for (const PictureCase& c : cases) {
+        const Result<QByteArray> format = WholePictureFormat(c.data);
+        ASSERT_TRUE(format.ok()) << c.name << ": " << format.errorMessage().toStdString();
+        EXPECT_EQ(*format, QByteArray(c.format)) << c.name;
+        const QImage decoded = QImage::fromData(c.data, c.format);
+        EXPECT_FALSE(decoded.isNull()) << c.name;
+        for (qsizetype length = 0; length < c.data.size(); ++length) {
+            if (WholePictureFormat(c.data.left(length)).ok()) {
+                ADD_FAILURE() << c.name << " read from its first " << length << " of "
+                              << c.data.size() << " bytes";
+                break;
+            }
+        }
+    }
+    // The run-length walk follows the codes the decoder follows.
+    for (const bool fourBits : {false, true}) {
+        const QImage decoded = QImage::fromData(RunLengthBmpBytes(runs, fourBits), "bmp");
+        EXPECT_EQ(decoded.convertToFormat(QImage::Format_RGB32),
+                  runs.convertToFormat(QImage::Format_RGB32))
+            << fourBits;
+    }
+}
+
 struct DataCase {
     std::string name;
     QByteArray data;
@@ -106,10 +245,32 @@ TEST(WholePictureData, OnlyDataThatReachesTheEndOfItsPictureIsWhole) {
     const QByteArray thumbnailed = withThumbnail(jpeg);
     const QByteArray png = PictureBytes(PatternedImage({61, 40}), "PNG");
     const QByteArray gif = GifBytes({61, 40});
+    const QByteArray runLength = RunLengthBmpBytes(RunsAndSinglesImage({150, 150}), false);
+    const QByteArray bitFields = bitFieldBmp(40);
     ASSERT_EQ(QImage::fromData(gif).size(), QSize(61, 40));
     ASSERT_FALSE(bmp.isEmpty() || paletted.isEmpty() || mono.isEmpty() || jpeg.isEmpty() ||
                  progressive.isEmpty() || png.isEmpty());
     ASSERT_EQ(bmp.size() - bmpPixelOffset(bmp), 40 * 184); // 61 * 3 bytes padded to 184
+    ASSERT_EQ(bmpPixelOffset(paletted), 14 + 40 + 256 * 4);
+    // What the walks are for: the decoder alone reads these as pictures.
+    const QByteArray runLengthCut = DecodableHalf(runLength, "bmp");
+    ASSERT_FALSE(runLengthCut.isEmpty());
+    ASSERT_FALSE(QImage::fromData(withPixelOffset(paletted, 20).chopped(64), "bmp").isNull());
+
+    // A header the decoder reads as the oldest kind, or with a size, depth or
+    // coding no picture has: 29 bytes of it would decode as 255 x 1.
+    QByteArray unknownHeader("BM\x1D\0\0\0\0\0\0\0\x1A\0\0\0\x10\0\0\0\xFF\0\x01\0\x01\0\x18\0",
+                             26);
+    unknownHeader += "abc";
+    const auto header = [&](int at, qint32 value) {
+        QByteArray damaged = bmp;
+        return damaged.replace(at, 4, littleEndian32(value));
+    };
+    const auto depth = [&](char bits) {
+        QByteArray damaged = bmp;
+        damaged[28] = bits;
+        return damaged;
+    };
 
     const std::vector<DataCase> cases = {
         {"bmp", bmp, true},
@@ -123,6 +284,26 @@ TEST(WholePictureData, OnlyDataThatReachesTheEndOfItsPictureIsWhole) {
         {"paletted bmp cut by one row", paletted.chopped(64), false},
         {"one-bit bmp", mono, true},
         {"one-bit bmp cut by one byte", mono.chopped(1), false},
+        // The decoder takes the pixels from behind the colour table, or the
+        // masks, when the offset points back into them.
+        {"paletted bmp whose offset points into its header", withPixelOffset(paletted, 20), true},
+        {"the same cut by one row", withPixelOffset(paletted, 20).chopped(64), false},
+        {"paletted bmp whose offset points into its colours cut by one row",
+         withPixelOffset(paletted, 600).chopped(64), false},
+        {"bit-field bmp whose offset points into its masks", withPixelOffset(bitFields, 58), true},
+        {"the same cut by one row", withPixelOffset(bitFields, 58).chopped(16), false},
+        {"run-length bmp", runLength, true},
+        {"run-length bmp with bytes after its end", runLength + "tail", true},
+        {"run-length bmp cut to half", runLength.left(runLength.size() / 2), false},
+        {"run-length bmp cut where its decoder reads on", runLengthCut, false},
+        {"run-length bmp without its end of picture", runLength.chopped(2), false},
+        {"bmp of a header size the decoder reads as another", unknownHeader, false},
+        {"bmp of width 0", header(18, 0), false},
+        {"bmp of a negative width", header(18, -61), false},
+        {"bmp of height 0", header(22, 0), false},
+        {"bmp of 2 bits a pixel", depth(2), false},
+        {"bmp of an unknown coding", header(30, 5), false},
+        {"bmp of a run-length coding at 24 bits", header(30, 1), false},
         {"jpeg", jpeg, true},
         {"jpeg with bytes after its end", jpeg + QByteArray("\xFF\xD8 saved twice", 14), true},
         {"jpeg without the last byte of its end", jpeg.chopped(1), false},
@@ -133,19 +314,50 @@ TEST(WholePictureData, OnlyDataThatReachesTheEndOfItsPictureIsWhole) {
         {"jpeg with a thumbnail", thumbnailed, true},
         // The thumbnail's end marker is no end of the picture.
         {"jpeg with a thumbnail cut to half", thumbnailed.left(thumbnailed.size() / 2), false},
+        // The decoder only warns of such a length and reads on.
+        {"jpeg with a segment length of 0 cut to half",
+         withBogusSegmentLength(jpeg, '\0').left(jpeg.size() / 2), false},
+        {"jpeg with a segment length of 1 cut to half",
+         withBogusSegmentLength(jpeg, '\1').left(jpeg.size() / 2), false},
         {"gif", gif, true},
         {"gif with bytes after its end", gif + "tail", true},
         {"gif without its trailer", gif.chopped(1), false},
         {"gif cut to half", gif.left(gif.size() / 2), false},
         {"gif cut inside its screen descriptor", gif.left(10), false},
-        // Its decoder refuses what is missing.
-        {"png cut to half", png.left(png.size() / 2), true},
-        {"no picture", QByteArray("not a picture"), true},
+        {"gif with an extension after its picture", gif.chopped(1) + QByteArray("!\xF9\0;", 4),
+         true},
+        {"gif with a block no gif has", gif.chopped(1) + "\x42\x3B", false},
+        {"png", png, true},
+        {"png with bytes after its end", png + "tail", true},
+        {"png without its end chunk", png.chopped(12), false},
+        {"png cut to half", png.left(png.size() / 2), false},
+        {"png whose text chunk claims more than the file holds", withClaimingTextChunk(png), false},
+        {"png whose header claims far more than its data holds", withClaimedSize(png, 60000, 60000),
+         false},
+        {"no picture", QByteArray("not a picture"), false},
+        {"nothing", QByteArray(), false},
     };
     for (const DataCase& c : cases) {
-        const Status whole = CheckWholePictureData(c.data);
-        EXPECT_EQ(whole.ok(), c.whole) << c.name;
+        const Result<QByteArray> format = WholePictureFormat(c.data);
+        EXPECT_EQ(format.ok(), c.whole) << c.name;
     }
+    ASSERT_EQ(withClaimingTextChunk(png).size() - png.size(), 175);
+}
+
+// A refusal says why: a file cut short, a damaged one, or one of a kind the
+// program does not read.
+TEST(WholePictureData, ARefusalSaysWhyTheFileIsNotRead) {
+    const QByteArray bmp = PictureBytes(PatternedImage({61, 40}), "BMP");
+    QByteArray damaged = bmp;
+    damaged[28] = '\x02';
+    EXPECT_EQ(WholePictureFormat(bmp.chopped(1)).errorMessage(),
+              QStringLiteral("The file ends before its picture does."));
+    EXPECT_EQ(WholePictureFormat(damaged).errorMessage(),
+              QStringLiteral("The file is damaged: its picture cannot be read whole."));
+    EXPECT_TRUE(
+        WholePictureFormat("II*\0 a tiff")
+            .errorMessage()
+            .startsWith(QStringLiteral("The file is not a picture of a kind the program reads")));
 }
 
 // Every picture file is read whole as it always was; one cut short, even
@@ -163,6 +375,8 @@ TEST(WholePictureData, AnOwnPictureFileCutShortIsRefusedAndAWholeOneReadAsBefore
         {"gate.jpg", PictureBytes(PatternedImage({61, 40}), "BMP")},
         {"fence.png", PictureBytes(PatternedImage({61, 40}), "PNG")},
         {"arbour.gif", GifBytes({61, 40})},
+        {"pergola.bmp", RunLengthBmpBytes(RunsAndSinglesImage({150, 150}), false)},
+        {"trellis.bmp", RunLengthBmpBytes(RunsAndSinglesImage({151, 99}), true)},
     };
     for (const auto& f : files) {
         const QString whole = folder.filePath(QString::fromLatin1(f.name));
