@@ -4,15 +4,23 @@
 // the large one a photograph from the user's own folder, 4000 x 3000 as a
 // camera takes it. Each iteration times both, interleaved; the counters give
 // each one's milliseconds and ours over the floor's.
+//
+// Then what a damaged file costs before it is refused: a 214-byte PNG whose
+// text chunk claims 1.65 GB. The decoder alone would take that much memory
+// and more than a second; the counters give our milliseconds and how far the
+// process's peak memory rose (run this one alone to read the latter).
 
 #include "stored_construction/picture_file.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <sys/resource.h>
 
 namespace {
 
@@ -74,5 +82,56 @@ BENCHMARK(BM_ReadPictureFileAgainstFloor)
     ->Arg(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+// The process's peak memory so far, in megabytes.
+double PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024.0;
+}
+
+// A whole PNG of a few pixels, with a text chunk after its picture data that
+// claims 1.65 GB and holds a comment.
+QByteArray DamagedPng() {
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImage(4, 4, QImage::Format_RGB32).save(&buffer, "PNG");
+    QByteArray chunk("\x62\x5A\x00\x00tEXtComment", 15);
+    const QByteArray end = png.right(12);
+    png.chop(12);
+    png += chunk;
+    png += QByteArray(214 - png.size() - end.size(), 'x');
+    return png + end;
+}
+
+void BM_ReadPictureFileRefusesADamagedPng(benchmark::State& state) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("own_000043.bmp"));
+    const QByteArray damaged = DamagedPng();
+    QFile file(path);
+    if (damaged.size() != 214 || !file.open(QIODevice::WriteOnly) ||
+        file.write(damaged) != damaged.size()) {
+        state.SkipWithError("the damaged picture could not be written");
+        return;
+    }
+    file.close();
+    const double peakBefore = PeakMegabytes();
+    Clock::duration ours{};
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        const Result<QImage> read = ReadPictureFile(path);
+        const auto end = Clock::now();
+        ours += end - start;
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        if (read) {
+            state.SkipWithError("the damaged picture was read");
+            return;
+        }
+    }
+    state.counters["ours_ms"] = Milliseconds(ours) / double(state.iterations());
+    state.counters["peak_growth_mb"] = PeakMegabytes() - peakBefore;
+}
+BENCHMARK(BM_ReadPictureFileRefusesADamagedPng)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
