@@ -10,7 +10,7 @@
 // and more than a second; the counters give our milliseconds and how far the
 // process's peak memory rose (run this one alone to read the latter).
 
-#include "stored_construction/picture_file.h"
+#include "drawing/picture_file.h"
 
 #include <QBuffer>
 #include <QFile>

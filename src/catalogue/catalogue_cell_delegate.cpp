@@ -1,6 +1,6 @@
 #include "catalogue/catalogue_cell_delegate.h"
 
-#include "stored_construction/picture_file.h"
+#include "drawing/picture_file.h"
 
 #include <QDateTime>
 #include <QFileInfo>

@@ -11,7 +11,7 @@
 #include "stored_construction/construction_row_fields.h"
 #include "stored_construction/designer_captions.h"
 #include "stored_construction/drawing_string.h"
-#include "stored_construction/picture_file.h"
+#include "drawing/picture_file.h"
 #include "stored_construction/series_matrix.h"
 
 #include <QFrame>

@@ -1,5 +1,6 @@
 #include "drawing/panel_pictures.h"
 
+#include "drawing/picture_file.h"
 #include "shell/data_folder.h"
 
 #include <QDateTime>
@@ -31,7 +32,9 @@ QImage cachedRead(const QString& path) {
     if (found != pictures.constEnd() && found->modified == info.lastModified() &&
         found->size == info.size())
         return found->picture;
-    QImage picture(path);
+    // A texture cut short is none: half of it would be drawn into every door
+    // and saved with each construction's picture.
+    QImage picture = ReadPictureFile(path).value_or(QImage());
     if (!picture.isNull() && picture.format() != QImage::Format_RGB32)
         picture = picture.convertToFormat(QImage::Format_RGB32);
     // A file that does not decode is remembered too, so that it is not read

@@ -21,7 +21,7 @@
 #include "stored_construction/construction_row.h"
 #include "stored_construction/construction_row_fields.h"
 #include "stored_construction/designer_companies.h"
-#include "stored_construction/picture_file.h"
+#include "drawing/picture_file.h"
 #include "stored_construction/series_matrix.h"
 #include "stored_construction/standard_designer_storage.h"
 

@@ -1,6 +1,6 @@
 #include "pricelists/xlsx_workbook.h"
 
-#include "stored_construction/picture_file.h"
+#include "drawing/picture_file.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -3,7 +3,7 @@
 #include "shell/data_folder.h"
 #include "shell/vb_text.h"
 #include "special/special_designer_picture.h"
-#include "stored_construction/picture_file.h"
+#include "drawing/picture_file.h"
 #include "stored_construction/picture_folder.h"
 #include "stored_construction/picture_writes.h"
 

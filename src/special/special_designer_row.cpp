@@ -14,7 +14,7 @@
 #include "shell/window_helpers.h"
 #include "special/cutting_list.h"
 #include "stored_construction/designer_captions.h"
-#include "stored_construction/picture_file.h"
+#include "drawing/picture_file.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,5 +1,6 @@
 #include "drawing/construction_drawing.h"
 #include "drawing_test_support.h"
+#include "picture_files.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -293,6 +294,13 @@ TEST(DrawConstruction, PanelComesFromTheDataFolderIgnoringCaseElseFromTheProgram
     broken.close();
     EXPECT_EQ(pictureSize(10), QImage(QStringLiteral(":/panel/00000h.bmp")).size());
     EXPECT_FALSE(QImage(QStringLiteral(":/panel/00000h.bmp")).isNull());
+
+    // So does one cut short, which its decoder alone would read in part.
+    const QByteArray cut = DecodableHalf(PictureBytes(PatternedImage({40, 60}), "BMP"), "bmp");
+    ASSERT_FALSE(cut.isEmpty());
+    ASSERT_NE(QImage(QStringLiteral(":/panel/00000h.bmp")).size(), QSize(40, 60));
+    ASSERT_TRUE(WriteFileBytes(data.filePath(QStringLiteral("panel/00000h.bmp")), cut));
+    EXPECT_EQ(pictureSize(10), QImage(QStringLiteral(":/panel/00000h.bmp")).size());
 }
 
 TEST(DrawConstruction, UnknownTypesAreSkippedAndLaterCellsDrawn) {

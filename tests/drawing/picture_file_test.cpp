@@ -1,6 +1,6 @@
 #include "picture_files.h"
 #include "special/special_designer_picture.h"
-#include "stored_construction/picture_file.h"
+#include "drawing/picture_file.h"
 
 #include <QTemporaryDir>
 #include <QtEndian>

@@ -1,7 +1,7 @@
-#include "stored_construction/picture_file.h"
+#include "drawing/picture_file.h"
 
 #include "shell/translation.h"
-#include "stored_construction/whole_picture_data.h"
+#include "drawing/whole_picture_data.h"
 
 #include <QBuffer>
 #include <QFile>
