@@ -2,6 +2,7 @@
 
 #include <QtGlobal>
 #include <algorithm>
+#include <array>
 #include <limits>
 
 namespace {
@@ -75,8 +76,10 @@ bool knownBmpCoding(quint32 bits, quint32 compression) {
 // Run lengths, walked as the decoder reads them from `at`: pairs of a count
 // and a value, or an escape (0 then 0 for the end of a row, 1 for the end of
 // the picture, 2 and two bytes for a move, or a count of values as they
-// stand, padded to two bytes). A run or a move that leaves the picture is
-// damage the decoder would cut to size and read on from elsewhere.
+// stand, padded to two bytes). The decoder leaves a pixel that no code
+// writes as whatever its memory held, so codes that end a row or the picture
+// early, or move over pixels, are damage; so is a run past the end of its
+// row, which the decoder would cut to size and read on from elsewhere.
 State runLengthState(const QByteArray& data, qint64 at, qint64 width, qint64 height,
                      bool fourBits) {
     const qint64 size = data.size();
@@ -96,19 +99,19 @@ State runLengthState(const QByteArray& data, qint64 at, qint64 width, qint64 hei
         }
         switch (code) {
         case 0:
+            if (x != width)
+                return State::Damaged;
             x = 0;
             ++y;
             break;
         case 1:
-            return State::Whole;
+            return x == width && y == height - 1 ? State::Whole : State::Damaged;
         case 2:
             if (at + 2 > size)
                 return State::CutShort;
-            x += byteAt(data, at);
-            y += byteAt(data, at + 1);
-            at += 2;
-            if (x >= width || y >= height)
+            if (byteAt(data, at) != 0 || byteAt(data, at + 1) != 0)
                 return State::Damaged;
+            at += 2;
             break;
         default: {
             if (x + code > width)
@@ -265,6 +268,72 @@ std::optional<qint64> gifSubBlocksEnd(const QByteArray& data, qint64 at) {
         at += size;
     }
     return std::nullopt;
+}
+
+constexpr int GifLongestCode = 12;
+constexpr int GifLargestCodeSize = 8;
+
+// Whether the coded data of a picture, in whole sub-blocks from `at`, codes
+// at least `pixels` pixels. The decoder leaves the pixels its codes do not
+// reach as they were, so a picture whose codes stop short is damaged though
+// its blocks are whole. Only the lengths of the strings the codes stand for
+// are kept, never the pixels.
+bool gifCodesCover(const QByteArray& data, qint64 at, qint64 pixels) {
+    const int firstCodeSize = int(byteAt(data, at++));
+    if (firstCodeSize < 1 || firstCodeSize > GifLargestCodeSize)
+        return false;
+    const int clear = 1 << firstCodeSize;
+    const int end = clear + 1;
+    std::array<quint16, 1 << GifLongestCode> length{};
+    int codeSize = firstCodeSize + 1;
+    int next = clear + 2;
+    int previous = -1;
+    quint32 bits = 0;
+    int held = 0;
+    qint64 coded = 0;
+    for (quint32 block = byteAt(data, at++); block != 0; block = byteAt(data, at++)) {
+        for (const qint64 blockEnd = at + block; at < blockEnd; ++at) {
+            bits |= byteAt(data, at) << held;
+            held += 8;
+            while (held >= codeSize) {
+                const int code = int(bits & ((1u << codeSize) - 1));
+                bits >>= codeSize;
+                held -= codeSize;
+                if (code == clear) {
+                    codeSize = firstCodeSize + 1;
+                    next = clear + 2;
+                    previous = -1;
+                    continue;
+                }
+                if (code == end)
+                    return coded >= pixels;
+                const auto lengthOf = [&](int c) { return c < clear ? 1 : int(length[c]); };
+                int stringLength = 0;
+                if (previous < 0) {
+                    if (code >= clear)
+                        return false;
+                    stringLength = 1;
+                } else if (code < next) {
+                    stringLength = lengthOf(code);
+                } else if (code == next) {
+                    stringLength = lengthOf(previous) + 1;
+                } else {
+                    return false;
+                }
+                if (previous >= 0 && next < int(length.size())) {
+                    length[next] = quint16(lengthOf(previous) + 1);
+                    ++next;
+                    if (next == 1 << codeSize && codeSize < GifLongestCode)
+                        ++codeSize;
+                }
+                coded += stringLength;
+                previous = code;
+                if (coded >= pixels)
+                    return true;
+            }
+        }
+    }
+    return coded >= pixels;
 }
 
 // ---------------------------------------------------------------- PNG
@@ -427,6 +496,7 @@ std::optional<PictureDataState> GifDataState(const QByteArray& data) {
     if (data.size() < GifScreenDescriptorEnd)
         return State::CutShort;
     qint64 at = GifScreenDescriptorEnd + gifColourTableBytes(byteAt(data, 10));
+    bool pictureSeen = false;
     while (at < data.size()) {
         const quint32 block = byteAt(data, at++);
         if (block == GifTrailer)
@@ -436,8 +506,18 @@ std::optional<PictureDataState> GifDataState(const QByteArray& data) {
         } else if (block == GifPicture) {
             if (at + GifPictureDescriptor > data.size())
                 return State::CutShort;
+            const qint64 pixels =
+                qint64(littleEndian16(data, at + 4)) * littleEndian16(data, at + 6);
             at += GifPictureDescriptor + gifColourTableBytes(byteAt(data, at + 8));
-            ++at; // the size of its first code
+            const std::optional<qint64> end = gifSubBlocksEnd(data, at + 1);
+            if (!end)
+                return State::CutShort;
+            // The picture shown is the first; the others only have to be whole.
+            if (!pictureSeen && !gifCodesCover(data, at, pixels))
+                return State::Damaged;
+            pictureSeen = true;
+            at = *end;
+            continue;
         } else {
             return State::Damaged;
         }

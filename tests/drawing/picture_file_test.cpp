@@ -1,7 +1,7 @@
-#include "picture_files.h"
-#include "special/special_designer_picture.h"
 #include "drawing/picture_file.h"
+#include "picture_files.h"
 
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <gtest/gtest.h>
@@ -172,17 +172,14 @@ struct PictureCase {
     const char* format;
 };
 
-// Every kind the program reads, as its writers write it: the whole file is
-// read with its every pixel, and every part of it that loses picture data is
-// refused before a decoder sees it.
-TEST(WholePictureData, AWholeFileIsReadAndEveryPrefixOfItIsRefused) {
+// Every kind the program reads, as its writers write it.
+std::vector<PictureCase> everyKindAsWritten() {
     const QImage runs = RunsAndSinglesImage({37, 12});
     const QByteArray png = PictureBytes(PatternedImage({21, 13}), "PNG");
     const QByteArray qtIcon = PictureBytes(PatternedImage({21, 13}), "ICO");
-    ASSERT_FALSE(qtIcon.isEmpty());
     QByteArray cursor = qtIcon;
     cursor[2] = '\x02';
-    const std::vector<PictureCase> cases = {
+    return {
         {"bmp", PictureBytes(PatternedImage({13, 9}), "BMP"), "bmp"},
         {"top row first bmp", topRowFirst(PictureBytes(PatternedImage({13, 9}), "BMP")), "bmp"},
         {"paletted bmp",
@@ -204,6 +201,13 @@ TEST(WholePictureData, AWholeFileIsReadAndEveryPrefixOfItIsRefused) {
         {"cursor", cursor, "ico"},
         {"icon holding a png", iconFile(png, 1, 21, 13), "ico"},
     };
+}
+
+// The whole file is read with its every pixel, and every part of it that
+// loses picture data is refused before a decoder sees it.
+TEST(WholePictureData, AWholeFileIsReadAndEveryPrefixOfItIsRefused) {
+    const QImage runs = RunsAndSinglesImage({37, 12});
+    const std::vector<PictureCase> cases = everyKindAsWritten();
     for (const PictureCase& c : cases) {
         const Result<QByteArray> format = WholePictureFormat(c.data);
         ASSERT_TRUE(format.ok()) << c.name << ": " << format.errorMessage().toStdString();
@@ -224,6 +228,50 @@ TEST(WholePictureData, AWholeFileIsReadAndEveryPrefixOfItIsRefused) {
         EXPECT_EQ(decoded.convertToFormat(QImage::Format_RGB32),
                   runs.convertToFormat(QImage::Format_RGB32))
             << fourBits;
+    }
+}
+
+// Files damaged at random, a few bytes changed and perhaps cut: whatever the
+// walks let through, the decoder reads from the data alone. It reads the same
+// picture whatever follows the data, and the same picture twice.
+TEST(WholePictureData, WhatTheWalksLetThroughTheDecoderReadsFromTheDataAlone) {
+    QRandomGenerator random(20261213);
+    for (const PictureCase& c : everyKindAsWritten()) {
+        int letThrough = 0;
+        for (int round = 0; round < 1500; ++round) {
+            QByteArray damaged = c.data;
+            const int changes = 1 + int(random.bounded(3));
+            for (int i = 0; i < changes; ++i)
+                damaged[random.bounded(int(damaged.size()))] = char(random.bounded(256));
+            if (random.bounded(3) == 0)
+                damaged.truncate(random.bounded(int(damaged.size())));
+            const Result<QByteArray> format = WholePictureFormat(damaged);
+            if (!format)
+                continue;
+            ++letThrough;
+            // Compared as drawn: a colour index beyond its table is black.
+            const auto decoded = [&](const QByteArray& bytes) {
+                return QImage::fromData(bytes, format->constData())
+                    .convertToFormat(QImage::Format_ARGB32);
+            };
+            const QImage read = decoded(damaged);
+            const QImage followedByZeros = decoded(damaged + QByteArray(4096, '\0'));
+            const QImage followedByOnes = decoded(damaged + QByteArray(4096, '\xFF'));
+            const QImage again = decoded(damaged);
+            // A decoder may refuse the data with more after it, never read
+            // another picture from it. The JPEG decoder reads a scan whose
+            // codes were damaged ahead into whatever bytes follow its end, as
+            // its fastest path does, so a JPEG is only read twice.
+            const auto same = [&](const QImage& other) {
+                return QByteArray(c.format) == "jpeg" || other.isNull() || other == read;
+            };
+            if (!same(followedByZeros) || !same(followedByOnes) || again != read) {
+                ADD_FAILURE() << c.name << " damaged in round " << round
+                              << " reads beyond its data";
+                break;
+            }
+        }
+        EXPECT_GT(letThrough, 0) << c.name;
     }
 }
 
