@@ -166,6 +166,31 @@ QByteArray iconFile(const QByteArray& picture, quint16 kind, int width, int heig
     return icon + picture;
 }
 
+// An icon of a paletted bitmap as icon editors write one: a header whose
+// height counts the colour rows and the mask's, the colours, the rows and an
+// opaque one-bit mask.
+QByteArray palettedIcon(int bits, int width, int height) {
+    const int colours = 1 << bits;
+    QByteArray bitmap = littleEndian32(40) + littleEndian32(width) + littleEndian32(2 * height) +
+                        QByteArray("\x01\x00", 2);
+    bitmap += static_cast<char>(bits);
+    bitmap += QByteArray(3 + 4 * 6, '\0');
+    for (int i = 0; i < colours; ++i)
+        bitmap += littleEndian32(qRgb(i * 255 / colours, 255 - i * 255 / colours, i * 37 % 256));
+    const int rowBytes = (width * bits + 31) / 32 * 4;
+    for (int y = 0; y < height; ++y) {
+        QByteArray row(rowBytes, '\0');
+        for (int x = 0; x < width; ++x) {
+            const int value = (x + 3 * y) % colours;
+            const int bit = x * bits;
+            row[bit / 8] = static_cast<char>(row[bit / 8] | value << (8 - bits - bit % 8));
+        }
+        bitmap += row;
+    }
+    bitmap += QByteArray((width + 31) / 32 * 4 * height, '\0');
+    return iconFile(bitmap, 1, width, height);
+}
+
 struct PictureCase {
     std::string name;
     QByteArray data;
@@ -200,6 +225,9 @@ std::vector<PictureCase> everyKindAsWritten() {
         {"icon", qtIcon, "ico"},
         {"cursor", cursor, "ico"},
         {"icon holding a png", iconFile(png, 1, 21, 13), "ico"},
+        {"one-bit icon", palettedIcon(1, 21, 13), "ico"},
+        {"four-bit icon", palettedIcon(4, 21, 13), "ico"},
+        {"eight-bit icon", palettedIcon(8, 21, 13), "ico"},
     };
 }
 
