@@ -434,12 +434,15 @@ void Form6::Option2_Click(int index) {
         else
             shown = *rates;
     }
+    // What the grid shows of a group that could not be read is no one's:
+    // nothing is stored from it until the group is read again. Its rate
+    // boxes stay empty, since a 0 there would be a rate no one stored.
+    groupUnread_ = !unread.isEmpty();
+    if (groupUnread_)
+        shown = RollRateBoxes{};
     Text1[0]->setText(shown.discount);
     Text1[1]->setText(shown.profit);
     noteRatesShown();
-    // What the boxes and the grid show of a group that could not be read is
-    // no one's: nothing is stored from them until the group is read again.
-    groupUnread_ = !unread.isEmpty();
     updateCommands();
     // Told over the group's own rates, never over those of the group before.
     if (groupUnread_)
@@ -450,7 +453,7 @@ void Form6::Option2_Click(int index) {
 
 void Form6::noteRatesShown() {
     for (size_t i = 0; i < Text1.size(); ++i)
-        shownRates_[i] = Text1[i]->text();
+        shownRates_[i] = groupUnread_ ? std::nullopt : std::optional<QString>(Text1[i]->text());
 }
 
 bool Form6::rateUntouched(size_t box) const {
