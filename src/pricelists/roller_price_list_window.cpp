@@ -128,7 +128,6 @@ void Form6::buildControls() {
     auto* rates = new QGridLayout;
     for (int i = 0; i < 2; ++i) {
         Text1[i] = new QLineEdit(page);
-        Text1[i]->setMaxLength(RateBoxLength);
         FitFigureBox(Text1[i], RateBoxLength);
         rates->addWidget(new QLabel(caption(i == 0 ? "Ekptosi" : "Kerdos"), page), i, 0);
         rates->addWidget(Text1[i], i, 1);
@@ -156,7 +155,6 @@ void Form6::buildControls() {
                                                      "Timi 3",     "Timi 4"};
     for (int i = 0; i < 8; ++i) {
         Text5[i] = new QLineEdit(Frame4);
-        Text5[i]->setMaxLength(AutomaticFigureLength);
         FitFigureBox(Text5[i], AutomaticFigureLength);
         Text5[i]->installEventFilter(this);
         generator->addWidget(new QLabel(caption(figureLabels[static_cast<size_t>(i)]), Frame4),
@@ -164,7 +162,6 @@ void Form6::buildControls() {
         generator->addWidget(Text5[i], i % 4, (i / 4) * 2 + 1);
     }
     Text6 = new QLineEdit(QStringLiteral("0"), Frame4);
-    Text6->setMaxLength(AutomaticPercentLength);
     FitFigureBox(Text6, AutomaticPercentLength);
     Combo6 = new QComboBox(Frame4);
     Combo5 = new QComboBox(Frame4);
