@@ -21,12 +21,8 @@ int main(int argc, char* argv[]) {
     InstallApp(std::make_unique<AppState>());
     auto started =
         StartApplication(App(), QCoreApplication::applicationDirPath(), DatabasePassword());
-    if (!started) {
-        MessageRequest failure;
-        failure.icon = MessageIcon::Critical;
-        failure.title = QStringLiteral("Error");
-        failure.text = started.error().message;
-        ShowMessage(nullptr, failure);
+    if (const auto stopped = StartStopMessage(started)) {
+        ShowMessage(nullptr, *stopped);
         return 1;
     }
     if (started->networkWarning)

@@ -24,6 +24,11 @@ struct PriceChangeProblem {
     QString Text;
 };
 
+// Characters of the box the change is typed into: a sign and as many digits
+// as the largest price, so that a change as large as any price can be typed,
+// and one beyond every price is refused for what it is rather than cut.
+inline constexpr int PriceChangeLength = 11;
+
 // valueText is read as a whole number, halves to the even one; the results
 // are written with the given number of decimals (0, 1 or 2), except that a
 // result reaching ten million with them is written whole.

@@ -4,6 +4,7 @@
 #include "controls/xp_button.h"
 #include "pricelists/automatic_price_table.h"
 #include "pricelists/extra_price_tables.h"
+#include "pricelists/price_change.h"
 #include "pricelists/price_grid_table.h"
 #include "pricelists/price_grid_text.h"
 #include "pricelists/price_list_row.h"
@@ -295,7 +296,9 @@ void Form5::buildGenerator() {
     Combo6 = new QComboBox(Frame4);
     Combo5 = new QComboBox(Frame4);
     Text6 = new QLineEdit(Frame4);
-    FitFigureBox(Text6, AutomaticPercentLength);
+    // The box holds both the generator's percentage and the change of every
+    // price, which may be as large as a price.
+    FitFigureBox(Text6, std::max(AutomaticPercentLength, PriceChangeLength));
     layout->addWidget(new QLabel(caption("Vima"), Frame4), 4, 0);
     layout->addWidget(Combo6, 4, 1);
     layout->addWidget(new QLabel(caption("Dekadika"), Frame4), 5, 0);

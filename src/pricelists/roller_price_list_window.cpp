@@ -128,7 +128,6 @@ void Form6::buildControls() {
     auto* rates = new QGridLayout;
     for (int i = 0; i < 2; ++i) {
         Text1[i] = new QLineEdit(page);
-        Text1[i]->setMaxLength(RateBoxLength);
         FitFigureBox(Text1[i], RateBoxLength);
         rates->addWidget(new QLabel(caption(i == 0 ? "Ekptosi" : "Kerdos"), page), i, 0);
         rates->addWidget(Text1[i], i, 1);
@@ -156,7 +155,6 @@ void Form6::buildControls() {
                                                      "Timi 3",     "Timi 4"};
     for (int i = 0; i < 8; ++i) {
         Text5[i] = new QLineEdit(Frame4);
-        Text5[i]->setMaxLength(AutomaticFigureLength);
         FitFigureBox(Text5[i], AutomaticFigureLength);
         Text5[i]->installEventFilter(this);
         generator->addWidget(new QLabel(caption(figureLabels[static_cast<size_t>(i)]), Frame4),
@@ -164,7 +162,6 @@ void Form6::buildControls() {
         generator->addWidget(Text5[i], i % 4, (i / 4) * 2 + 1);
     }
     Text6 = new QLineEdit(QStringLiteral("0"), Frame4);
-    Text6->setMaxLength(AutomaticPercentLength);
     FitFigureBox(Text6, AutomaticPercentLength);
     Combo6 = new QComboBox(Frame4);
     Combo5 = new QComboBox(Frame4);
@@ -434,12 +431,15 @@ void Form6::Option2_Click(int index) {
         else
             shown = *rates;
     }
+    // What the grid shows of a group that could not be read is no one's:
+    // nothing is stored from it until the group is read again. Its rate
+    // boxes stay empty, since a 0 there would be a rate no one stored.
+    groupUnread_ = !unread.isEmpty();
+    if (groupUnread_)
+        shown = RollRateBoxes{};
     Text1[0]->setText(shown.discount);
     Text1[1]->setText(shown.profit);
     noteRatesShown();
-    // What the boxes and the grid show of a group that could not be read is
-    // no one's: nothing is stored from them until the group is read again.
-    groupUnread_ = !unread.isEmpty();
     updateCommands();
     // Told over the group's own rates, never over those of the group before.
     if (groupUnread_)
@@ -450,7 +450,7 @@ void Form6::Option2_Click(int index) {
 
 void Form6::noteRatesShown() {
     for (size_t i = 0; i < Text1.size(); ++i)
-        shownRates_[i] = Text1[i]->text();
+        shownRates_[i] = groupUnread_ ? std::nullopt : std::optional<QString>(Text1[i]->text());
 }
 
 bool Form6::rateUntouched(size_t box) const {

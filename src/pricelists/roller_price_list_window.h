@@ -146,7 +146,7 @@ private:
     int shownSlatIndex_ = -1;
     // What the rate boxes were given when the group on view came on show: a
     // box that holds it again was left alone, and leaves its stored rates as
-    // the save allows.
+    // the save allows. None while the group on view could not be read.
     std::array<std::optional<QString>, 2> shownRates_;
     RollRatesWritten ratesWritten_;
     bool rateUntouched(size_t box) const;

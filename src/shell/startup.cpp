@@ -74,9 +74,6 @@ Result<OpenReport> OpenDatabases(AppState& app, const QString& appPath, const QS
     app.RootPath = RootPathOf(app.AppPath);
     app.DataPath = QDir(app.RootPath).filePath(QStringLiteral("dataloc"));
 
-    // Until the folder tells its own, what is said of it is said in the
-    // language a new folder would start in.
-    app.LanguageIndex = SystemLanguageIndex();
     auto parameters = openNamed(app.DataPath + u'/' + ParameterDatabaseFile, password, report);
     if (!parameters)
         return parameters.error();
@@ -145,6 +142,9 @@ void LoadLanguageNames(AppState& app) {
 
 Result<OpenReport> StartApplication(AppState& app, const QString& appPath,
                                     const QString& password) {
+    // Until the folder tells its own, what is said of it is said in the
+    // language a new folder would start in: preparing the folder included.
+    app.LanguageIndex = SystemLanguageIndex();
     const QString localData =
         QDir(RootPathOf(QDir::fromNativeSeparators(appPath))).filePath(QStringLiteral("dataloc"));
     if (auto s = PrepareDataFolder(localData, password); !s)
@@ -173,4 +173,16 @@ Result<OpenReport> StartApplication(AppState& app, const QString& appPath,
         report->exportFolderWarning = warning;
     }
     return report;
+}
+
+std::optional<MessageRequest> StartStopMessage(const Result<OpenReport>& started) {
+    if (started)
+        return std::nullopt;
+    MessageRequest failure;
+    failure.icon = MessageIcon::Critical;
+    // Titled by the same lookup as the text it heads, so that both are in the
+    // language that was known when the start stopped.
+    failure.title = TranslateMessage(QStringLiteral("Sfalma"));
+    failure.text = started.errorMessage();
+    return failure;
 }

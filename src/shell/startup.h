@@ -49,4 +49,10 @@ void LoadLanguageNames(AppState& app);
 
 // Everything Form4 does before its splash timer: folders, connections,
 // drawing settings, language names, language index and font character set.
+// Until the folder's own language is read, what it says is in the system's.
 Result<OpenReport> StartApplication(AppState& app, const QString& appPath, const QString& password);
+
+// The box a start that cannot go on shows before the program leaves: what
+// stopped it, under a title in the language that told it. None for a start
+// that went on.
+std::optional<MessageRequest> StartStopMessage(const Result<OpenReport>& started);

@@ -235,6 +235,9 @@ void FitFigureBox(QLineEdit* box, int characters) {
     const QSize outside = box->style()->sizeFromContents(
         QStyle::CT_LineEdit, &frame, QSize(text, box->sizeHint().height()), box);
     box->setMinimumWidth(outside.width());
+    // A longer figure would scroll its first digits out of sight, and a
+    // figure is read from its first digit.
+    box->setMaxLength(characters);
 }
 
 void KeepInsideMdiArea(QWidget* frame) {

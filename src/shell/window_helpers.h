@@ -55,7 +55,11 @@ QRect FitInside(const QRect& wanted, const QSize& area, const QSize& minimum);
 // Makes a figure box wide enough to show a figure of that many characters
 // whole, with the cursor beside it: each character counted at the widest
 // digit, sign or separator of the box's font, so that the box fits its
-// figure whatever the font, and a layout never squeezes it below that.
+// figure whatever the font, and a layout never squeezes it below that. The
+// box takes no more characters than that: every figure box of the price
+// lists is sized and limited here alone, so what it takes it shows whole.
+// Whatever the box is given from stored data must fit those characters,
+// since a longer text would be cut.
 void FitFigureBox(QLineEdit* box, int characters);
 
 // Keeps a frame inside the visible part of the MDI area that holds it; a

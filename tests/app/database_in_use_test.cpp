@@ -27,7 +27,9 @@
 #include <QRegularExpression>
 #include <QTableWidget>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -116,31 +118,55 @@ TEST_F(DatabaseInUse, ASaveRefusedWhileAnotherWorkstationReadsIsToldInGreek) {
 }
 
 namespace {
-// The interface language of a new data folder, and whether its glossa lacks
-// the texts of one key, as the folder of an earlier version does.
-void SetLanguage(const TempDataFolder& folder, int language, const char* lackedKey = nullptr) {
+// The interface language of a new data folder, and the keys whose texts its
+// glossa lacks, as the folder of an earlier version does.
+void SetLanguage(const TempDataFolder& folder, int language,
+                 std::initializer_list<const char*> lackedKeys = {}) {
     auto db = Database::open(folder.dataPath() + QStringLiteral("/techres.mdb"), TestPassword);
     ASSERT_TRUE(db);
     ASSERT_TRUE(
         db->execute(QStringLiteral("update pm_integer set Timi=? where ID=11"), {language}));
-    if (lackedKey) {
+    for (const char* key : lackedKeys) {
         ASSERT_TRUE(db->execute(QStringLiteral("delete from glossa where greeklish=?"),
-                                {QString::fromLatin1(lackedKey)}));
+                                {QString::fromLatin1(key)}));
     }
 }
 
-// As the program starts: its state installed, then opened; during is what
-// stands around the start (another workstation holding a database).
-template <typename During>
-Result<OpenReport> StartOver(const TempDataFolder& folder, During during) {
+// What a start leaves the user with: its result and, where it stops, the box
+// it stops with.
+struct Started {
+    Result<OpenReport> result = OpenReport{};
+    std::optional<MessageRequest> stopBox;
+};
+
+// As the program starts: its state installed, then opened, and the box of a
+// start that stops made while that state stands; during is what stands
+// around the start (another workstation holding a database).
+template <typename During> Started StartOver(const TempDataFolder& folder, During during) {
     auto state = std::make_unique<AppState>();
     AppState& app = *state;
     auto previous = InstallApp(std::move(state));
-    Result<OpenReport> started = OpenReport{};
-    during([&] { started = StartApplication(app, folder.appPath(), TestPassword); });
+    Started started;
+    during([&] {
+        started.result = StartApplication(app, folder.appPath(), TestPassword);
+        started.stopBox = StartStopMessage(started.result);
+    });
     app.CloseConnections();
     InstallApp(std::move(previous));
     return started;
+}
+
+const QString GreekStopTitle = QStringLiteral("Σφάλμα");
+const QString EnglishStopTitle = QStringLiteral("Error");
+
+// A start that stops shows what stopped it under a title in the same
+// language.
+void ExpectStopBox(const Started& started, const QString& title) {
+    ASSERT_FALSE(started.result);
+    ASSERT_TRUE(started.stopBox);
+    EXPECT_EQ(started.stopBox->text, started.result.errorMessage());
+    EXPECT_EQ(started.stopBox->title.toStdString(), title.toStdString());
+    EXPECT_EQ(started.stopBox->icon, MessageIcon::Critical);
 }
 
 } // namespace
@@ -152,23 +178,29 @@ TEST(DatabaseInUseAtStart, AMainDatabaseHeldElsewhereStopsTheStartInTheInterface
         int language;
         bool olderFolder;
         QString expected;
+        QString title;
     } cases[] = {
-        {1, false, GreekInUse},
-        {1, true, GreekInUse},
+        {1, false, GreekInUse, GreekStopTitle},
+        {1, true, GreekInUse, GreekStopTitle},
         {2, false,
-         QStringLiteral("The database vantra.mdb is in use by another user. Please try again.")},
+         QStringLiteral("The database vantra.mdb is in use by another user. Please try again."),
+         EnglishStopTitle},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
         SCOPED_TRACE(c.olderFolder);
         TempDataFolder folder(false);
-        SetLanguage(folder, c.language, c.olderFolder ? "Vasi se xrisi apo allo xristi" : nullptr);
-        const Result<OpenReport> started = StartOver(folder, [&](auto start) {
+        if (c.olderFolder)
+            SetLanguage(folder, c.language, {"Vasi se xrisi apo allo xristi", "Sfalma"});
+        else
+            SetLanguage(folder, c.language);
+        const Started started = StartOver(folder, [&](auto start) {
             OtherWorkstation other(folder.dataPath());
             start();
         });
-        ASSERT_FALSE(started);
-        EXPECT_EQ(started.errorMessage(), c.expected);
+        ASSERT_FALSE(started.result);
+        EXPECT_EQ(started.result.errorMessage(), c.expected);
+        ExpectStopBox(started, c.title);
     }
 }
 
@@ -179,16 +211,20 @@ TEST(DatabaseInUseAtStart, ADamagedMainDatabaseStopsTheStartInTheInterfaceLangua
         int language;
         bool olderFolder;
         const char* said;
+        QString title;
     } cases[] = {
-        {1, false, ": το αρχείο είναι κατεστραμμένο."},
-        {1, true, ": το αρχείο είναι κατεστραμμένο."},
-        {2, false, ": the file is damaged."},
+        {1, false, ": το αρχείο είναι κατεστραμμένο.", GreekStopTitle},
+        {1, true, ": το αρχείο είναι κατεστραμμένο.", GreekStopTitle},
+        {2, false, ": the file is damaged.", EnglishStopTitle},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
         SCOPED_TRACE(c.olderFolder);
         TempDataFolder folder(false);
-        SetLanguage(folder, c.language, c.olderFolder ? "Vasi katestrammeni" : nullptr);
+        if (c.olderFolder)
+            SetLanguage(folder, c.language, {"Vasi katestrammeni", "Sfalma"});
+        else
+            SetLanguage(folder, c.language);
         const QString main = folder.dataPath() + QStringLiteral("/vantra.mdb");
         {
             // Every page behind the first overwritten: the file still opens
@@ -201,10 +237,11 @@ TEST(DatabaseInUseAtStart, ADamagedMainDatabaseStopsTheStartInTheInterfaceLangua
             ASSERT_TRUE(file.seek(FirstPage));
             ASSERT_EQ(file.write(QByteArray(rest, '\x55')), rest);
         }
-        const Result<OpenReport> started = StartOver(folder, [](auto start) { start(); });
-        ASSERT_FALSE(started);
-        EXPECT_EQ(started.errorMessage().toStdString(),
+        const Started started = StartOver(folder, [](auto start) { start(); });
+        ASSERT_FALSE(started.result);
+        EXPECT_EQ(started.result.errorMessage().toStdString(),
                   (QDir::toNativeSeparators(main) + QString::fromUtf8(c.said)).toStdString());
+        ExpectStopBox(started, c.title);
     }
 }
 
@@ -216,18 +253,23 @@ TEST(DatabaseAtStart, AMainDatabaseNotOfThisProgramIsToldInTheInterfaceLanguage)
         Main main;
         int language;
         const char* said;
+        QString title;
     } cases[] = {
         {Main::Foreign, 1,
          ": το αρχείο δεν είναι βάση δεδομένων αυτού του προγράμματος ή ο κωδικός της βάσης "
-         "δεδομένων είναι λάθος."},
+         "δεδομένων είναι λάθος.",
+         GreekStopTitle},
         {Main::Foreign, 2,
-         ": the file is not a database of this program or the database password is wrong."},
+         ": the file is not a database of this program or the database password is wrong.",
+         EnglishStopTitle},
         {Main::LackingATable, 1,
          ": το αρχείο είναι κατεστραμμένο ή δεν είναι βάση δεδομένων αυτού του προγράμματος· "
-         "του λείπει ο πίνακας Kufomata."},
+         "του λείπει ο πίνακας Kufomata.",
+         GreekStopTitle},
         {Main::LackingATable, 2,
          ": the file is damaged or is not a database of this program; it lacks the table "
-         "Kufomata."},
+         "Kufomata.",
+         EnglishStopTitle},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.said);
@@ -243,10 +285,11 @@ TEST(DatabaseAtStart, AMainDatabaseNotOfThisProgramIsToldInTheInterfaceLanguage)
             ASSERT_TRUE(db);
             ASSERT_TRUE(db->execute(QStringLiteral("drop table Kufomata")));
         }
-        const Result<OpenReport> started = StartOver(folder, [](auto start) { start(); });
-        ASSERT_FALSE(started);
-        EXPECT_EQ(started.errorMessage().toStdString(),
+        const Started started = StartOver(folder, [](auto start) { start(); });
+        ASSERT_FALSE(started.result);
+        EXPECT_EQ(started.result.errorMessage().toStdString(),
                   (QDir::toNativeSeparators(main) + QString::fromUtf8(c.said)).toStdString());
+        ExpectStopBox(started, c.title);
     }
 }
 
@@ -259,15 +302,34 @@ TEST(DatabaseAtStart, TheParameterDatabaseHeldElsewhereIsToldInTheSystemsLanguag
     auto other = Database::open(folder.dataPath() + QStringLiteral("/techres.mdb"), TestPassword);
     ASSERT_TRUE(other);
     ASSERT_TRUE(other->execute(QStringLiteral("BEGIN EXCLUSIVE")));
-    const Result<OpenReport> started = StartOver(folder, [](auto start) { start(); });
+    const Started started = StartOver(folder, [](auto start) { start(); });
     (void)other->execute(QStringLiteral("ROLLBACK"));
-    ASSERT_FALSE(started);
-    EXPECT_EQ(started.errorMessage(),
+    ASSERT_FALSE(started.result);
+    ExpectStopBox(started, greekSystem ? GreekStopTitle : EnglishStopTitle);
+    EXPECT_EQ(started.result.errorMessage(),
               greekSystem
                   ? QString(GreekInUse)
                         .replace(QStringLiteral("vantra.mdb"), QStringLiteral("techres.mdb"))
                   : QStringLiteral("The database techres.mdb is in use by another "
                                    "user. Please try again."));
+}
+
+// A folder that cannot be prepared stops the start before any language of
+// its own is read: it is titled in the system's language too.
+TEST(DatabaseAtStart, AFolderThatCannotBePreparedStopsUnderATitleInTheSystemsLanguage) {
+    TempDataFolder folder(false);
+    const bool greekSystem = QLocale::system().language() == QLocale::Greek;
+    SetLanguage(folder, greekSystem ? 2 : 1);
+    const QString pictures = folder.dataPath() + QStringLiteral("/Vantrakuf");
+    ASSERT_TRUE(QDir(pictures).removeRecursively());
+    {
+        QFile inPlaceOfTheFolder(pictures);
+        ASSERT_TRUE(inPlaceOfTheFolder.open(QIODevice::WriteOnly));
+    }
+    const Started started = StartOver(folder, [](auto start) { start(); });
+    ExpectStopBox(started, greekSystem ? GreekStopTitle : EnglishStopTitle);
+    EXPECT_TRUE(started.result.errorMessage().contains(QDir::toNativeSeparators(pictures)))
+        << started.result.errorMessage().toStdString();
 }
 
 TEST(DatabaseAtStart, TheReadOnlyWarningIsInTheInterfaceLanguage) {

@@ -1,5 +1,6 @@
 // Every figure box of both price lists, reached as a user reaches it on
-// each tab at the size the list opens with, shows the whole figure it holds.
+// each tab at the size the list opens with, shows the whole figure it holds,
+// and takes no more characters than it shows.
 
 #include "pricelists/price_list_window.h"
 #include "pricelists/roller_price_list_window.h"
@@ -20,6 +21,7 @@
 #include <QStyleOptionFrame>
 #include <gtest/gtest.h>
 #include <ostream>
+#include <vector>
 
 namespace {
 constexpr int ConstructionId = 12;
@@ -231,3 +233,147 @@ INSTANTIATE_TEST_SUITE_P(
                       FitCase{ListKind::Roller, 1, "RollerListInGreek"},
                       FitCase{ListKind::Roller, 2, "RollerListInEnglish"}),
     [](const ::testing::TestParamInfo<FitCase>& info) { return std::string(info.param.name); });
+
+namespace {
+// A figure typed longer than any figure box shows whole, and one longer than
+// an accounting figure's.
+constexpr const char* OverlongFigure = "123456789,12345";
+constexpr const char* OverlongAccountingFigure = "1234567890,1234567890123";
+
+enum class Stage { Opened, Generator, SeriesTab, CombinedTab };
+
+// One kind of figure box of a list, where the user finds it, and what it
+// keeps of a longer figure typed into it: as many characters as it shows.
+struct LimitCase {
+    ListKind list;
+    Stage stage;
+    const char* what;
+    std::vector<QLineEdit*> (*boxes)(QWidget& list);
+    const char* typed;
+    const char* kept;
+};
+
+template <typename List> List& as(QWidget& list) {
+    return static_cast<List&>(list);
+}
+
+template <size_t N> std::vector<QLineEdit*> all(const std::array<QLineEdit*, N>& boxes) {
+    return {boxes.begin(), boxes.end()};
+}
+
+const LimitCase LimitCases[] = {
+    {ListKind::Main, Stage::Generator, "main list's automatic-table figures",
+     [](QWidget& w) { return all(as<Form5>(w).Text5); }, OverlongFigure, "123456789,12"},
+    {ListKind::Main, Stage::Generator, "main list's change, a price's size",
+     [](QWidget& w) { return std::vector{as<Form5>(w).Text6}; }, OverlongFigure, "123456789,1"},
+    {ListKind::Main, Stage::SeriesTab, "series percentage",
+     [](QWidget& w) { return std::vector{as<Form5>(w).Text3}; }, OverlongFigure, "1234567"},
+    {ListKind::Main, Stage::SeriesTab, "series amount",
+     [](QWidget& w) { return std::vector{as<Form5>(w).Text4}; }, OverlongFigure, "1234567"},
+    {ListKind::Main, Stage::CombinedTab, "added value",
+     [](QWidget& w) { return std::vector{as<Form5>(w).Text7}; }, OverlongAccountingFigure,
+     "1234567890,123456789"},
+    {ListKind::InsectScreen, Stage::Opened, "insect screen's discount and profit",
+     [](QWidget& w) { return all(as<Form5>(w).Text9); }, OverlongAccountingFigure,
+     "1234567890,123456789"},
+    {ListKind::Roller, Stage::Opened, "roller group's discount and profit",
+     [](QWidget& w) { return all(as<Form6>(w).Text1); }, OverlongFigure, "123456"},
+    {ListKind::Roller, Stage::Generator, "roller list's automatic-table figures",
+     [](QWidget& w) { return all(as<Form6>(w).Text5); }, OverlongFigure, "123456789,12"},
+    {ListKind::Roller, Stage::Generator, "roller list's automatic-table change",
+     [](QWidget& w) { return std::vector{as<Form6>(w).Text6}; }, OverlongFigure, "123456"},
+};
+
+void ExpectCasesOf(QWidget& list, ListKind kind, Stage stage) {
+    for (const LimitCase& c : LimitCases) {
+        if (c.list != kind || c.stage != stage)
+            continue;
+        for (QLineEdit* box : c.boxes(list)) {
+            TypeOver(box, c.typed);
+            EXPECT_EQ(box->text().toStdString(), std::string(c.kept)) << c.what;
+            ExpectWhole(box, c.what);
+        }
+    }
+}
+
+// Shows the stage of a list where its boxes stand, as the user gets there.
+void ShowStage(QWidget& list, Stage stage) {
+    auto* main = qobject_cast<Form5*>(&list);
+    auto* roller = qobject_cast<Form6*>(&list);
+    switch (stage) {
+    case Stage::Opened:
+        break;
+    case Stage::Generator:
+        PressButton(main ? static_cast<QWidget*>(main->Command3) : roller->Command3);
+        QApplication::processEvents();
+        ASSERT_TRUE(main ? main->Frame4->isVisible() : roller->Frame4->isVisible());
+        break;
+    case Stage::SeriesTab:
+        PressButton(main->Command9);
+        ShowTab(main->SSTab1, 1);
+        break;
+    case Stage::CombinedTab:
+        ShowTab(main->SSTab1, 2);
+        TickBox(main->Check1);
+        QApplication::processEvents();
+        ASSERT_TRUE(main->Frame5->isVisible());
+        break;
+    }
+    QApplication::processEvents();
+}
+} // namespace
+
+TEST(FigureBoxesOfBothPriceLists, ABoxTakesNoMoreCharactersThanItShowsWhole) {
+    TempDataFolder data;
+    FakeMessageBoxes boxes;
+    for (const int category : {3, 14}) {
+        ASSERT_TRUE(data.app().MainConnection.execute(
+            QStringLiteral("insert into Kufomata (ID, Katigoria, Perigrafi, Korbel, fores, "
+                           "TimoBASIC, NumGen1, NumGen2, NumGen3) values (?, ?, 'Window', "
+                           "'******00:01,01=08X08', '0', ?, 0, 0, 0)"),
+            {ConstructionId + category, category, SmallStoredTable}));
+    }
+    ASSERT_TRUE(data.app().MainConnection.execute(
+        QStringLiteral("insert into Kufomata (ID, Katigoria, Perigrafi, Korbel) values (?, 12, "
+                       "'Roller', 'F')"),
+        {RollerId}));
+
+    const struct {
+        ListKind kind;
+        int category;
+        std::vector<Stage> stages;
+    } walks[] = {
+        {ListKind::Main, 3, {Stage::Generator, Stage::SeriesTab, Stage::CombinedTab}},
+        {ListKind::InsectScreen, 14, {Stage::Opened}},
+        {ListKind::Roller, 12, {Stage::Opened, Stage::Generator}},
+    };
+    // One main window for the three: closing it closes the databases.
+    MDIForm1 window;
+    ShowMainWindow(window);
+    for (const auto& walk : walks) {
+        SCOPED_TRACE(walk.category);
+        Form1* designer = nullptr;
+        QWidget* list = nullptr;
+        XPButton* returnButton = nullptr;
+        if (walk.kind == ListKind::Roller) {
+            const auto road = ClickToPriceList<Form6>(window, walk.category);
+            designer = road.designer;
+            list = road.priceList;
+            returnButton = road.priceList ? road.priceList->ReturnB : nullptr;
+        } else {
+            const auto road = ClickToPriceList<Form5>(window, walk.category);
+            designer = road.designer;
+            list = road.priceList;
+            returnButton = road.priceList ? road.priceList->Command7 : nullptr;
+        }
+        ASSERT_NE(list, nullptr);
+        QApplication::processEvents();
+        for (const Stage stage : walk.stages) {
+            ShowStage(*list, stage);
+            ExpectCasesOf(*list, walk.kind, stage);
+        }
+        PressButton(returnButton);
+        designer->close();
+        Settle();
+    }
+}

@@ -235,7 +235,9 @@ TEST_F(PriceListWindow, ABoxWithoutANumberIsRefusedAndNothingIsWritten) {
         EXPECT_EQ(storedRow(), before);
         box->setText(was);
     }
-    form->Text4->setText(QStringLiteral("10000000"));
+    // A rule its record cannot hold: the amount box takes no more than its
+    // field, but the percentage box, wide enough for a surcharge, does.
+    form->Text3->setText(QStringLiteral("10000"));
     boxes.shown.clear();
     PressButton(form->Command12);
     EXPECT_EQ(boxes.shown.size(), 1u);

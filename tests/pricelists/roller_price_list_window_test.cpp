@@ -761,6 +761,9 @@ TEST_F(RollerPriceList, AGroupThatCouldNotBeReadStoresNothingUntilItIsReadAgain)
     }
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_TRUE(boxes.shown[0].text.contains(QStringLiteral("vantra.mdb")));
+    // No rate of the group was read: the boxes show none.
+    EXPECT_EQ(w->Text1[0]->text(), QString());
+    EXPECT_EQ(w->Text1[1]->text(), QString());
     EXPECT_FALSE(w->Command1->isEnabled());
     PressButton(w->Command1);
     EXPECT_EQ(combinationRates(), QStringLiteral("12.25 40.25"));
@@ -768,6 +771,7 @@ TEST_F(RollerPriceList, AGroupThatCouldNotBeReadStoresNothingUntilItIsReadAgain)
     // Chosen again once the database is free, the group is on show and stored.
     ChooseGroup(*w, 3);
     EXPECT_EQ(w->Text1[0]->text(), QStringLiteral("12"));
+    EXPECT_EQ(w->Text1[1]->text(), QStringLiteral("40"));
     ASSERT_TRUE(w->Command1->isEnabled());
     PressButton(w->Command1);
     EXPECT_EQ(boxes.shown.size(), 1u);
