@@ -24,10 +24,12 @@ Status copyResourceIfMissing(const QString& resource, const QString& target) {
         return {};
     QFile source(resource);
     if (!source.open(QIODevice::ReadOnly))
-        return Error{QStringLiteral("The program's own file %1 is missing.").arg(resource)};
+        return Error{
+            TranslateMessage(QStringLiteral("Leipei arxeio tou programmatos")).arg(resource)};
     QSaveFile out(target);
     if (!out.open(QIODevice::WriteOnly) || out.write(source.readAll()) < 0 || !out.commit())
-        return Error{QStringLiteral("Cannot write %1: %2").arg(target, out.errorString())};
+        return Error{TranslateMessage(QStringLiteral("Den grafetai to arxeio"))
+                         .arg(target, out.errorString())};
     return {};
 }
 
@@ -90,7 +92,7 @@ Status writeDatabase(const QString& path, const QString& fileName, const QString
                      FirstStartExamples examples) {
     const QString script = schemaScript(fileName);
     if (script.isEmpty())
-        return Error{QStringLiteral("The program has no schema for %1.").arg(fileName)};
+        return Error{TranslateMessage(QStringLiteral("Xoris sxima vasis")).arg(fileName)};
     QFile::remove(path);
     auto db = Database::create(path, password);
     if (!db)
@@ -120,7 +122,8 @@ Status writeDatabase(const QString& path, const QString& fileName, const QString
 
 Status renameInto(const QString& from, const QString& to) {
     if (!QFile::rename(from, to))
-        return Error{QStringLiteral("Cannot create %1.").arg(QDir::toNativeSeparators(to))};
+        return Error{TranslateMessage(QStringLiteral("Den dimiourgeitai to arxeio"))
+                         .arg(QDir::toNativeSeparators(to))};
     return {};
 }
 
@@ -195,7 +198,8 @@ Status PrepareDataFolder(const QString& dataPath, const QString& password,
                          FirstStartExamples examples) {
     QDir dir(dataPath);
     if (!dir.mkpath(QStringLiteral(".")))
-        return Error{QStringLiteral("Cannot create the data folder %1.").arg(dataPath)};
+        return Error{TranslateMessage(QStringLiteral("Den dimiourgeitai o fakelos dedomenon"))
+                         .arg(dataPath)};
     const QStringList databases{ParameterDatabaseFile, MainDatabaseFile, SupplierDatabaseFile};
     bool anyDatabase = false;
     bool interrupted = false;
@@ -210,7 +214,8 @@ Status PrepareDataFolder(const QString& dataPath, const QString& password,
     }
     for (const QString& folder : {PictureFolder, PanelFolder}) {
         if (!dir.mkpath(folder))
-            return Error{QStringLiteral("Cannot create the folder %1.").arg(dir.filePath(folder))};
+            return Error{TranslateMessage(QStringLiteral("Den dimiourgeitai o fakelos"))
+                             .arg(dir.filePath(folder))};
     }
     (void)dir.mkpath(ExportFolder);
     const QString pictures = dir.filePath(PictureFolder);

@@ -328,8 +328,10 @@ TEST(DatabaseAtStart, AFolderThatCannotBePreparedStopsUnderATitleInTheSystemsLan
     }
     const Started started = StartOver(folder, [](auto start) { start(); });
     ExpectStopBox(started, greekSystem ? GreekStopTitle : EnglishStopTitle);
-    EXPECT_TRUE(started.result.errorMessage().contains(QDir::toNativeSeparators(pictures)))
-        << started.result.errorMessage().toStdString();
+    // The text under the title speaks the same language.
+    const QString said = greekSystem ? QStringLiteral("Δεν μπορεί να δημιουργηθεί ο φάκελος %1.")
+                                     : QStringLiteral("Cannot create the folder %1.");
+    EXPECT_EQ(started.result.errorMessage(), said.arg(pictures));
 }
 
 TEST(DatabaseAtStart, TheReadOnlyWarningIsInTheInterfaceLanguage) {
