@@ -5,11 +5,12 @@
 #include <optional>
 #include <string_view>
 
-// The portable maps are read as their decoder reads them, byte for byte:
-// where it reads a number, the walk reads the same bytes in the same way.
-// Where the decoder would read a value otherwise than the file means it (a
-// sample over the largest value, a PBM bit written as a number), the walk
-// calls the file damaged rather than let the decoder guess.
+// The portable maps and X bitmaps are read as their decoders read them, byte
+// for byte: where one of them reads a number or a hex pair, the walk reads the
+// same bytes in the same way. Where the decoder would read a value otherwise
+// than the file means it (a sample over the largest value, a PBM bit written
+// as a number, a bitmap's number of sixteen pixels), the walk calls the file
+// damaged rather than let the decoder guess.
 
 namespace {
 
@@ -21,6 +22,14 @@ bool isBlank(char c) {
 
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
+}
+
+bool isHexDigit(char c) {
+    return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+bool isLetterOrDigit(char c) {
+    return isDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
 // Numbers are kept no larger than this while their digits are read: it is over
@@ -128,6 +137,165 @@ State netpbmTextSamplesState(const QByteArray& data, qsizetype at, char kind, qi
     return State::Whole;
 }
 
+// ---------------------------------------------------------------------------
+// X bitmaps: "#define <name>_width <n>" and "#define <name>_height <n>" on
+// two lines of their own, then the rows' bytes written as "0x" and two hex
+// digits, eight pixels a byte. The decoder reads the file in pieces of a line
+// at most 299 bytes long, and a "0x" counts only with its two digits and one
+// byte more in the same piece; a file that ends before its last row leaves
+// the rows it lacks white, and the decoder calls that a success.
+
+// The decoder's line buffer holds 300 bytes, one of them for the closing zero.
+constexpr qsizetype XbmPiece = 299;
+// The lines before the width's must all be shorter than a whole piece, and
+// together shorter than this.
+constexpr qsizetype XbmHeaderReach = 4096;
+// The bytes from a "0x" on that its piece must hold for it to count.
+constexpr qsizetype XbmHexReach = 4;
+
+struct Piece {
+    qsizetype begin = 0;
+    qsizetype end = 0;
+    qsizetype size() const { return end - begin; }
+};
+
+// Where `c` first stands in [begin, end); `end` when it does not. The search
+// stops at `end`, so that a file without line ends is still read in one pass.
+qsizetype findWithin(const QByteArray& data, char c, qsizetype begin, qsizetype end) {
+    return std::find(data.constData() + begin, data.constData() + end, c) - data.constData();
+}
+
+// The next piece as the decoder reads it, from `at`; nullopt at the end of the
+// data.
+std::optional<Piece> nextXbmPiece(const QByteArray& data, qsizetype& at) {
+    if (at >= data.size())
+        return std::nullopt;
+    const qsizetype reach = std::min(data.size(), at + XbmPiece);
+    const qsizetype lineEnd = findWithin(data, '\n', at, reach);
+    const Piece piece{at, lineEnd < reach ? lineEnd + 1 : reach};
+    at = piece.end;
+    return piece;
+}
+
+bool holdsZeroByte(const QByteArray& data, const Piece& piece) {
+    return findWithin(data, '\0', piece.begin, piece.end) < piece.end;
+}
+
+bool endsItsLine(const QByteArray& data, const Piece& piece) {
+    return data.at(piece.end - 1) == '\n';
+}
+
+bool isXbmNameCharacter(char c) {
+    return isLetterOrDigit(c) || c == '_' || c == '.';
+}
+
+constexpr std::string_view XbmDefine = "#define";
+
+bool startsWithDefine(const QByteArray& data, const Piece& piece) {
+    return piece.size() >= qsizetype(XbmDefine.size()) &&
+           std::string_view(data.constData() + piece.begin, XbmDefine.size()) == XbmDefine;
+}
+
+// The number a "#define <name> <n>" piece gives: the decoder drops the piece's
+// last byte (its line end), skips the word, the name and the blanks around
+// it, and reads the rest as a whole number, blanks about it allowed; 0 for
+// anything else.
+qint64 xbmDefinedNumber(const QByteArray& data, const Piece& piece) {
+    qsizetype at = piece.begin + qsizetype(XbmDefine.size());
+    const auto skipWhile = [&](auto test) {
+        while (at < piece.end && data.at(at) != '\0' && test(data.at(at)))
+            ++at;
+    };
+    const auto isSpaceOrTab = [](char c) { return c == ' ' || c == '\t'; };
+    skipWhile(isSpaceOrTab);
+    skipWhile(isXbmNameCharacter);
+    skipWhile(isSpaceOrTab);
+    qsizetype end = piece.end - 1;
+    while (at < end && isBlank(data.at(at)))
+        ++at;
+    while (end > at && isBlank(data.at(end - 1)))
+        --end;
+    if (at < end && data.at(at) == '-')
+        return 0;
+    if (at < end && data.at(at) == '+')
+        ++at;
+    if (at >= end)
+        return 0;
+    qint64 value = 0;
+    for (; at < end; ++at) {
+        if (!isDigit(data.at(at)))
+            return 0;
+        addDigit(value, data.at(at));
+    }
+    return value;
+}
+
+// Where the next "0x" in a piece stands from `from` on; -1 when there is
+// none.
+qsizetype nextHexMark(const QByteArray& data, const Piece& piece, qsizetype from) {
+    for (qsizetype at = from; at + 1 < piece.end; ++at)
+        if (data.at(at) == '0' && data.at(at + 1) == 'x')
+            return at;
+    return -1;
+}
+
+// A piece that ends inside a line where a "0x" begins or is still being
+// written: the decoder passes over it, and every byte after it lands a pixel
+// early.
+bool splitsAHexByte(const QByteArray& data, const Piece& piece, qsizetype mark) {
+    if (piece.end >= data.size() || endsItsLine(data, piece))
+        return false;
+    if (mark >= 0)
+        return true;
+    return data.at(piece.end - 1) == '0' && data.at(piece.end) == 'x';
+}
+
+// The decoder's next piece of the rows, and where its first "0x" stands.
+// The decoder looks for a "0x" no further than a zero byte.
+std::optional<State> readRowsPiece(const QByteArray& data, qsizetype& at, Piece& piece,
+                                   qsizetype& mark) {
+    const std::optional<Piece> next = nextXbmPiece(data, at);
+    if (!next)
+        return State::CutShort;
+    if (holdsZeroByte(data, *next))
+        return State::Damaged;
+    piece = *next;
+    mark = nextHexMark(data, piece, piece.begin);
+    return std::nullopt;
+}
+
+// The rows from `at` on, `bytesNeeded` hex bytes in all.
+State xbmRowsState(const QByteArray& data, qsizetype at, qint64 bytesNeeded) {
+    Piece piece;
+    qsizetype mark = -1;
+    // The rows begin on the first line with a "0x" in it.
+    while (mark < 0)
+        if (const std::optional<State> failure = readRowsPiece(data, at, piece, mark))
+            return *failure;
+    for (qint64 bytesRead = 0; bytesRead < bytesNeeded;) {
+        if (mark >= 0 && piece.end - mark >= XbmHexReach) {
+            if (!isHexDigit(data.at(mark + 2)) || !isHexDigit(data.at(mark + 3)))
+                return State::Damaged;
+            // A third digit ("0x1234", as older bitmaps hold sixteen pixels
+            // a number) is not read at all; a number that ends the data may
+            // have lost its digits after the second.
+            const qsizetype after = mark + XbmHexReach;
+            if (after >= data.size())
+                return State::CutShort;
+            if (isXbmNameCharacter(data.at(after)))
+                return State::Damaged;
+            ++bytesRead;
+            mark = nextHexMark(data, piece, mark + 2);
+            continue;
+        }
+        if (splitsAHexByte(data, piece, mark))
+            return State::Damaged;
+        if (const std::optional<State> failure = readRowsPiece(data, at, piece, mark))
+            return *failure;
+    }
+    return State::Whole;
+}
+
 } // namespace
 
 std::optional<PictureDataState> NetpbmDataState(const QByteArray& data) {
@@ -159,4 +327,36 @@ std::optional<PictureDataState> NetpbmDataState(const QByteArray& data) {
     if (kind >= '4')
         return netpbmRawSamplesState(data, at, kind, width.value, height.value, maxval.value);
     return netpbmTextSamplesState(data, at, kind, width.value, height.value, maxval.value);
+}
+
+std::optional<PictureDataState> XbmDataState(const QByteArray& data) {
+    qsizetype at = 0;
+    qsizetype headerBytes = 0;
+    // The width's line is the first that begins with '#'; a line too long on
+    // the way there is taken for no C text at all.
+    std::optional<Piece> widthLine;
+    while (!widthLine) {
+        const std::optional<Piece> piece = nextXbmPiece(data, at);
+        if (!piece || piece->size() >= XbmPiece)
+            return std::nullopt;
+        headerBytes += piece->size();
+        if (headerBytes >= XbmHeaderReach)
+            return std::nullopt;
+        if (data.at(piece->begin) == '#')
+            widthLine = piece;
+    }
+    if (!startsWithDefine(data, *widthLine))
+        return std::nullopt;
+    if (!endsItsLine(data, *widthLine))
+        return State::CutShort;
+    const std::optional<Piece> heightLine = nextXbmPiece(data, at);
+    if (!heightLine || (heightLine->end == data.size() && !endsItsLine(data, *heightLine)))
+        return State::CutShort;
+    if (!startsWithDefine(data, *heightLine))
+        return State::Damaged;
+    const qint64 width = xbmDefinedNumber(data, *widthLine);
+    const qint64 height = xbmDefinedNumber(data, *heightLine);
+    if (!sideFits(width) || !sideFits(height))
+        return State::Damaged;
+    return xbmRowsState(data, at, (width + 7) / 8 * height);
 }

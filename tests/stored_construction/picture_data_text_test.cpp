@@ -22,8 +22,9 @@ struct Kind {
 const Kind PortableBitmap{NetpbmDataState, "PBM"};
 const Kind PortableGreymap{NetpbmDataState, "PGM"};
 const Kind PortablePixmap{NetpbmDataState, "PPM"};
+const Kind XBitmap{XbmDataState, "XBM"};
 
-const Walk TextWalks[] = {NetpbmDataState};
+const Walk TextWalks[] = {NetpbmDataState, XbmDataState};
 
 QImage Decoded(const QByteArray& bytes, const char* format) {
     return QImage::fromData(bytes, format);
@@ -37,6 +38,18 @@ QByteArray WideSamples(std::initializer_list<int> samples) {
         bytes += static_cast<char>(sample & 0xFF);
     }
     return bytes;
+}
+
+// An X bitmap whose rows stand on one line longer than the decoder's 299-byte
+// pieces; `indent` blanks lead the line.
+QByteArray XbmOnOneLongLine(int indent) {
+    constexpr int Bytes = 99;
+    QByteArray xbm = "#define long_width " + QByteArray::number(Bytes * 8) +
+                     "\n#define long_height 1\nstatic char long_bits[] = {\n" +
+                     QByteArray(indent, ' ');
+    for (int i = 0; i < Bytes; ++i)
+        xbm += "0x" + QByteArray::number(i * 37 % 256, 16).rightJustified(2, '0') + ", ";
+    return xbm + "};\n";
 }
 
 // A picture file as a program writes it, and the bytes at its end that its
@@ -78,6 +91,13 @@ std::vector<WholeFile> WholeFiles() {
          "P5 2 2 1000\n" + WideSamples({0, 999, 1000, 500}), ""},
         {"RawGreymapOfSixteenShades", PortableGreymap,
          QByteArray("P5 2 2 15\n") + QByteArray("\x00\x0F\x07\x0E", 4), ""},
+        {"QtBitmap", XBitmap, PictureBytes(patterned, "XBM"), "};\n"},
+        {"BitmapWithCommentsAndCarriageReturns", XBitmap,
+         "/* a handle */\r\n#define handle_width 12\r\n#define handle_height 3\r\n"
+         "static unsigned char handle_bits[] = {\r\n   0xff, 0x0F, 0x01, 0x08,\r\n"
+         "   0xFf, 0x0f};\r\n",
+         ";\r\n"},
+        {"BitmapOnALineLongerThanTheDecodersPieces", XBitmap, XbmOnOneLongLine(1), " };\n"},
     };
 }
 
@@ -157,6 +177,7 @@ struct FaultyFile {
 
 TEST(TextPictureData, AHeaderOrAValueTheDecoderWouldMisreadOrThatRunsOutIsNotWhole) {
     const QByteArray row = QByteArray("\x01\x02\x03", 3);
+    const QByteArray xbmHead = "#define x_width 8\n#define x_height 2\nstatic char x_bits[] = {\n";
     const FaultyFile files[] = {
         {"no width", NetpbmDataState, "P6 0 1 255\n" + row, State::Damaged},
         {"no height", NetpbmDataState, "P6 1 0 255\n" + row, State::Damaged},
@@ -190,6 +211,28 @@ TEST(TextPictureData, AHeaderOrAValueTheDecoderWouldMisreadOrThatRunsOutIsNotWho
          State::CutShort},
         {"a header without its samples", NetpbmDataState, "P6 2 1 255", State::CutShort},
         {"a kind alone", NetpbmDataState, "P6", State::CutShort},
+
+        {"no width", XbmDataState, "#define x_width 0\n#define x_height 2\n{ 0x01, 0x80 };\n",
+         State::Damaged},
+        {"a negative width", XbmDataState,
+         "#define x_width -8\n#define x_height 2\n{ 0x01, 0x80 };\n", State::Damaged},
+        {"a height over the decoder's limit", XbmDataState,
+         "#define x_width 8\n#define x_height 40000\n{ 0x01, 0x80 };\n", State::Damaged},
+        {"a comment after the width, read as 0", XbmDataState,
+         "#define x_width 8 /* w */\n#define x_height 2\n{ 0x01, 0x80 };\n", State::Damaged},
+        {"a huge picture in a few bytes", XbmDataState,
+         "#define x_width 32767\n#define x_height 32767\nstatic char x_bits[] = {\n 0x00, ",
+         State::CutShort},
+        {"sixteen pixels a number", XbmDataState, xbmHead + " 0x0180, 0x0180 };\n", State::Damaged},
+        {"a byte that is not hex", XbmDataState, xbmHead + " 0x01, 0xZ0 };\n", State::Damaged},
+        {"a byte whose hex the decoder's pieces split", XbmDataState, XbmOnOneLongLine(2),
+         State::Damaged},
+        {"a last byte that runs into the end", XbmDataState, xbmHead + " 0x01, 0x80",
+         State::CutShort},
+        {"a header without its rows", XbmDataState, xbmHead, State::CutShort},
+        {"a width line without its height", XbmDataState, "#define x_width 8", State::CutShort},
+        {"a width that does not begin its line, so that the rows stand for the height",
+         XbmDataState, " #define x_width 8\n#define x_height 1\n{ 0x01 };\n", State::Damaged},
     };
     for (const FaultyFile& file : files)
         EXPECT_EQ(file.walk(file.bytes), file.expected) << file.fault;
@@ -213,6 +256,20 @@ TEST(TextPictureData, BytesOfNoSuchFileAreNoneOfTheTextKinds) {
     for (const QByteArray& bytes : notText)
         for (const Walk walk : TextWalks)
             EXPECT_EQ(walk(bytes), std::nullopt) << bytes.left(40).toStdString();
+}
+
+// The decoder reads an X bitmap cut short as far as it goes, leaves the rows
+// it lacks white and calls that a success.
+TEST(TextPictureData, AnXBitmapCutShortIsCutShortThoughTheDecoderReadsIt) {
+    const QByteArray whole = PictureBytes(PatternedImage({21, 9}), "XBM");
+    const QByteArray cut = whole.left(whole.indexOf("0x", whole.size() / 2) + 3);
+    ASSERT_FALSE(Decoded(cut, "XBM").isNull());
+    EXPECT_NE(Decoded(cut, "XBM"), Decoded(whole, "XBM"));
+    EXPECT_EQ(XbmDataState(cut), State::CutShort);
+}
+
+TEST(TextPictureData, AByteTheDecodersPiecesSplitIsReadOtherwiseThanWritten) {
+    EXPECT_NE(Decoded(XbmOnOneLongLine(2), "XBM"), Decoded(XbmOnOneLongLine(1), "XBM"));
 }
 
 } // namespace
