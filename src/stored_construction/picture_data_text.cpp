@@ -2,15 +2,20 @@
 
 #include <QtGlobal>
 #include <algorithm>
+#include <array>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
-// The portable maps and X bitmaps are read as their decoders read them, byte
-// for byte: where one of them reads a number or a hex pair, the walk reads the
-// same bytes in the same way. Where the decoder would read a value otherwise
-// than the file means it (a sample over the largest value, a PBM bit written
-// as a number, a bitmap's number of sixteen pixels), the walk calls the file
-// damaged rather than let the decoder guess.
+// The portable maps, X bitmaps and X pixmaps are read as their decoders read
+// them, byte for byte: where one of them reads a number, a hex pair or a
+// quoted string, the walk reads the same bytes in the same way. Where the
+// decoder would read a value otherwise than the file means it (a sample over
+// the largest value, a PBM bit written as a number, a colour it does not
+// know), the walk calls the file damaged rather than let the decoder guess.
 
 namespace {
 
@@ -296,6 +301,203 @@ State xbmRowsState(const QByteArray& data, qsizetype at, qint64 bytesNeeded) {
     return State::Whole;
 }
 
+// ---------------------------------------------------------------------------
+// X pixmaps: "/* XPM */", then C strings. The first holds width, height,
+// number of colours and characters per pixel; one string per colour gives its
+// characters and its colour; one string per row of pixels follows. The
+// decoder reads nothing but what stands between one double quote and the
+// next, wherever the quotes are.
+
+constexpr qint64 MostXpmColours = qint64(64) * 64 * 64 * 64;
+constexpr qint64 MostCharactersPerPixel = 15;
+
+struct XpmString {
+    qsizetype begin = 0;
+    qsizetype end = 0;
+};
+
+// The next quoted string from `at`; nullopt when the data ends first.
+std::optional<XpmString> nextXpmString(const QByteArray& data, qsizetype& at) {
+    const qsizetype open = data.indexOf('"', at);
+    if (open < 0)
+        return std::nullopt;
+    const qsizetype close = data.indexOf('"', open + 1);
+    if (close < 0)
+        return std::nullopt;
+    at = close + 1;
+    return XpmString{open + 1, close};
+}
+
+// The header's four numbers as the decoder scans them: each after blanks, a
+// sign allowed; nullopt when one is missing.
+std::optional<std::array<qint64, 4>> xpmHeaderNumbers(std::string_view text) {
+    std::array<qint64, 4> numbers{};
+    size_t at = 0;
+    for (qint64& number : numbers) {
+        while (at < text.size() && isBlank(text[at]))
+            ++at;
+        bool negative = false;
+        if (at < text.size() && (text[at] == '+' || text[at] == '-'))
+            negative = text[at++] == '-';
+        if (at >= text.size() || !isDigit(text[at]))
+            return std::nullopt;
+        for (; at < text.size() && isDigit(text[at]); ++at)
+            addDigit(number, text[at]);
+        if (negative)
+            number = -number;
+    }
+    return numbers;
+}
+
+// The colour names the decoder knows, as it compares them: lower case, the
+// words run together. The names in the second list come in four shades more,
+// "<name>1" to "<name>4"; grey runs in steps from "gray0" to "gray100".
+constexpr std::string_view XpmColourNames =
+    "aliceblue antiquewhite aquamarine azure beige bisque black blanchedalmond blue blueviolet "
+    "brown burlywood cadetblue chartreuse chocolate coral cornflowerblue cornsilk cyan "
+    "darkblue darkcyan darkgoldenrod darkgray darkgreen darkgrey darkkhaki darkmagenta "
+    "darkolivegreen darkorange darkorchid darkred darksalmon darkseagreen darkslateblue "
+    "darkslategray darkslategrey darkturquoise darkviolet deeppink deepskyblue dimgray dimgrey "
+    "dodgerblue firebrick floralwhite forestgreen gainsboro ghostwhite gold goldenrod gray "
+    "green greenyellow grey honeydew hotpink indianred ivory khaki lavender lavenderblush "
+    "lawngreen lemonchiffon lightblue lightcoral lightcyan lightgoldenrod lightgoldenrodyellow "
+    "lightgray lightgreen lightgrey lightpink lightsalmon lightseagreen lightskyblue "
+    "lightslateblue lightslategray lightslategrey lightsteelblue lightyellow limegreen linen "
+    "magenta maroon mediumaquamarine mediumblue mediumorchid mediumpurple mediumseagreen "
+    "mediumslateblue mediumspringgreen mediumturquoise mediumvioletred midnightblue mintcream "
+    "mistyrose moccasin navajowhite navy navyblue oldlace olivedrab orange orangered orchid "
+    "palegoldenrod palegreen paleturquoise palevioletred papayawhip peachpuff peru pink plum "
+    "powderblue purple red rosybrown royalblue saddlebrown salmon sandybrown seagreen seashell "
+    "sienna skyblue slateblue slategray slategrey snow springgreen steelblue tan thistle "
+    "tomato turquoise violet violetred wheat white whitesmoke yellow yellowgreen";
+
+constexpr std::string_view XpmShadedColourNames =
+    "antiquewhite aquamarine azure bisque blue brown burlywood cadetblue chartreuse chocolate "
+    "coral cornsilk cyan darkgoldenrod darkolivegreen darkorange darkorchid darkseagreen "
+    "darkslategray deeppink deepskyblue dodgerblue firebrick gold goldenrod green honeydew "
+    "hotpink indianred ivory khaki lavenderblush lemonchiffon lightblue lightcyan "
+    "lightgoldenrod lightpink lightsalmon lightskyblue lightsteelblue lightyellow magenta "
+    "maroon mediumorchid mediumpurple mistyrose navajowhite olivedrab orange orangered orchid "
+    "palegreen paleturquoise palevioletred peachpuff pink plum purple red rosybrown royalblue "
+    "salmon seagreen seashell sienna skyblue slateblue slategray snow springgreen steelblue "
+    "tan thistle tomato turquoise violetred wheat yellow";
+
+std::unordered_set<std::string_view> wordsOf(std::string_view text) {
+    std::unordered_set<std::string_view> words;
+    for (size_t at = 0; at < text.size();) {
+        const size_t end = std::min(text.find(' ', at), text.size());
+        words.insert(text.substr(at, end - at));
+        at = end + 1;
+    }
+    return words;
+}
+
+constexpr qint64 LightestGreyStep = 100;
+
+bool isGreyStep(std::string_view name) {
+    if (!name.starts_with("gray") && !name.starts_with("grey"))
+        return false;
+    const std::string_view step = name.substr(4);
+    if (step.empty() || step.size() > 3 || (step.size() > 1 && step.front() == '0') ||
+        !std::all_of(step.begin(), step.end(), isDigit))
+        return false;
+    qint64 value = 0;
+    for (const char digit : step)
+        addDigit(value, digit);
+    return value <= LightestGreyStep;
+}
+
+bool isKnownColourName(std::string_view name) {
+    static const std::unordered_set<std::string_view> names = wordsOf(XpmColourNames);
+    static const std::unordered_set<std::string_view> shaded = wordsOf(XpmShadedColourNames);
+    if (names.contains(name) || isGreyStep(name))
+        return true;
+    const bool endsInShade = name.size() > 1 && name.back() >= '1' && name.back() <= '4';
+    return endsInShade && shaded.contains(name.substr(0, name.size() - 1));
+}
+
+// "#" and one to four hex digits a channel; a fourth channel (alpha, as
+// some programs write it) is dropped by the decoder.
+bool isReadableHexColour(std::string_view colour) {
+    const std::string_view digits = colour.substr(1);
+    if (!std::all_of(digits.begin(), digits.end(), isHexDigit))
+        return false;
+    switch (digits.size()) {
+    case 3:
+    case 4:
+    case 6:
+    case 8:
+    case 9:
+    case 12:
+    case 16:
+        return true;
+    default:
+        return false;
+    }
+}
+
+char toLowerAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+}
+
+bool isColourKey(std::string_view word) {
+    return word == "c" || word == "g" || word == "g4" || word == "m" || word == "s";
+}
+
+// The colour a colour string gives, as the decoder picks it: the words after
+// the first "c" key (or "g", "g4", "m", in that order of choice) up to the
+// next key, run together; empty when there is none.
+std::string xpmColourValue(std::string_view specification) {
+    std::vector<std::string> words;
+    std::string word;
+    for (const char c : specification) {
+        if (isBlank(c)) {
+            if (!word.empty())
+                words.push_back(std::move(word));
+            word.clear();
+        } else {
+            word += toLowerAscii(c);
+        }
+    }
+    if (!word.empty())
+        words.push_back(std::move(word));
+    for (const std::string_view key : {"c", "g", "g4", "m"}) {
+        const auto found = std::find(words.begin(), words.end(), key);
+        if (found == words.end())
+            continue;
+        std::string colour;
+        for (auto next = found + 1; next != words.end() && !isColourKey(*next); ++next)
+            colour += *next;
+        return colour;
+    }
+    return {};
+}
+
+bool isReadableColour(std::string_view colour) {
+    if (colour.empty())
+        return false;
+    if (colour == "none")
+        return true;
+    if (colour.front() == '#')
+        return isReadableHexColour(colour);
+    return isKnownColourName(colour);
+}
+
+// The decoder files a pixel's characters under a number made of their last
+// four bytes; a byte over 127 is counted with its sign on one side and
+// without it on the other, and a zero byte ends the characters early.
+bool isPlainCode(std::string_view code) {
+    return std::all_of(code.begin(), code.end(),
+                       [](char c) { return uchar(c) >= 1 && uchar(c) <= 127; });
+}
+
+quint32 xpmCodeKey(std::string_view code) {
+    quint32 key = 0;
+    for (const char c : code)
+        key = key << 8 | quint32(uchar(c));
+    return key;
+}
+
 } // namespace
 
 std::optional<PictureDataState> NetpbmDataState(const QByteArray& data) {
@@ -359,4 +561,60 @@ std::optional<PictureDataState> XbmDataState(const QByteArray& data) {
     if (!sideFits(width) || !sideFits(height))
         return State::Damaged;
     return xbmRowsState(data, at, (width + 7) / 8 * height);
+}
+
+std::optional<PictureDataState> XpmDataState(const QByteArray& data) {
+    if (!data.startsWith("/* XPM"))
+        return std::nullopt;
+    const auto text = [&data](const XpmString& string) {
+        return std::string_view(data.constData() + string.begin, string.end - string.begin);
+    };
+    qsizetype at = 0;
+    const std::optional<XpmString> header = nextXpmString(data, at);
+    if (!header)
+        return State::CutShort;
+    const std::optional<std::array<qint64, 4>> numbers = xpmHeaderNumbers(text(*header));
+    if (!numbers)
+        return State::Damaged;
+    const auto [width, height, colours, charactersPerPixel] = *numbers;
+    if (!sideFits(width) || !sideFits(height) || colours < 1 || colours > MostXpmColours ||
+        charactersPerPixel < 1 || charactersPerPixel > MostCharactersPerPixel)
+        return State::Damaged;
+
+    // Each colour's characters under the decoder's key for them; two
+    // different characters under one key would be read as one colour.
+    std::unordered_map<quint32, std::string_view> codes;
+    for (qint64 i = 0; i < colours; ++i) {
+        const std::optional<XpmString> colour = nextXpmString(data, at);
+        if (!colour)
+            return State::CutShort;
+        const std::string_view specification = text(*colour);
+        if (qint64(specification.size()) < charactersPerPixel)
+            return State::Damaged;
+        const std::string_view code = specification.substr(0, charactersPerPixel);
+        if (!isPlainCode(code) ||
+            !isReadableColour(xpmColourValue(specification.substr(charactersPerPixel))))
+            return State::Damaged;
+        const auto [entry, added] = codes.emplace(xpmCodeKey(code), code);
+        if (!added && entry->second != code)
+            return State::Damaged;
+    }
+    const qint64 rowCharacters = width * charactersPerPixel;
+    for (qint64 y = 0; y < height; ++y) {
+        const std::optional<XpmString> row = nextXpmString(data, at);
+        if (!row)
+            return State::CutShort;
+        const std::string_view pixels = text(*row);
+        // The decoder fills a short row out with the first colour, or with
+        // whatever lies past the string's end.
+        if (qint64(pixels.size()) < rowCharacters)
+            return State::Damaged;
+        for (qint64 x = 0; x < rowCharacters; x += charactersPerPixel) {
+            const std::string_view code = pixels.substr(x, charactersPerPixel);
+            const auto entry = codes.find(xpmCodeKey(code));
+            if (!isPlainCode(code) || entry == codes.end() || entry->second != code)
+                return State::Damaged;
+        }
+    }
+    return State::Whole;
 }

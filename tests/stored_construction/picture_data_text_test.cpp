@@ -1,6 +1,7 @@
 #include "picture_files.h"
 #include "stored_construction/whole_picture_data.h"
 
+#include <QFile>
 #include <QImage>
 #include <gtest/gtest.h>
 #include <optional>
@@ -23,8 +24,9 @@ const Kind PortableBitmap{NetpbmDataState, "PBM"};
 const Kind PortableGreymap{NetpbmDataState, "PGM"};
 const Kind PortablePixmap{NetpbmDataState, "PPM"};
 const Kind XBitmap{XbmDataState, "XBM"};
+const Kind XPixmap{XpmDataState, "XPM"};
 
-const Walk TextWalks[] = {NetpbmDataState, XbmDataState};
+const Walk TextWalks[] = {NetpbmDataState, XbmDataState, XpmDataState};
 
 QImage Decoded(const QByteArray& bytes, const char* format) {
     return QImage::fromData(bytes, format);
@@ -50,6 +52,16 @@ QByteArray XbmOnOneLongLine(int indent) {
     for (int i = 0; i < Bytes; ++i)
         xbm += "0x" + QByteArray::number(i * 37 % 256, 16).rightJustified(2, '0') + ", ";
     return xbm + "};\n";
+}
+
+// Three pixels of red and a second colour.
+QByteArray TwoColourXpm(const QByteArray& secondColour, const QByteArray& row) {
+    return "/* XPM */\nstatic char *x[] = {\n\"3 1 2 1\",\n\". c red\",\n\"" + secondColour +
+           "\",\n\"" + row + "\"};\n";
+}
+
+QByteArray OneColourXpm(const QByteArray& colour) {
+    return "/* XPM */\nstatic char *dot[] = {\n\"2 1 1 1\",\n\". c " + colour + "\",\n\"..\"};\n";
 }
 
 // A picture file as a program writes it, and the bytes at its end that its
@@ -98,6 +110,19 @@ std::vector<WholeFile> WholeFiles() {
          "   0xFf, 0x0f};\r\n",
          ";\r\n"},
         {"BitmapOnALineLongerThanTheDecodersPieces", XBitmap, XbmOnOneLongLine(1), " };\n"},
+        {"QtPixmapOfOneCharacterAPixel", XPixmap, PictureBytes(PatternedImage({9, 5}), "XPM"),
+         "};\n"},
+        {"QtPixmapOfTwoCharactersAPixel", XPixmap, PictureBytes(PatternedImage({12, 8}), "XPM"),
+         "};\n"},
+        {"PixmapOfNamedColours", XPixmap,
+         "/* XPM */\nstatic const char * sash[] = {\n/* width height colours characters */\n"
+         "\"4 3 3 1 0 0\",\n\"  c None s background\",\n\"x c Light Goldenrod Yellow\",\n"
+         "\"o m black c gray50\",\n\"xxox\",\n\" oo \",\n\"xxxx\"};\n",
+         "};\n"},
+        {"PixmapOfLongHexColours", XPixmap,
+         "/* XPM */\nstatic char *glass[] = {\n\"3 1 3 2\",\n\"aa c #1a2b3c4d\",\n"
+         "\"bb c #FFFF00000000\",\n\"cc c #f0a\",\n\"aabbcc\"\n};\n",
+         "\n};\n"},
     };
 }
 
@@ -178,6 +203,7 @@ struct FaultyFile {
 TEST(TextPictureData, AHeaderOrAValueTheDecoderWouldMisreadOrThatRunsOutIsNotWhole) {
     const QByteArray row = QByteArray("\x01\x02\x03", 3);
     const QByteArray xbmHead = "#define x_width 8\n#define x_height 2\nstatic char x_bits[] = {\n";
+    const QByteArray xpmHead = "/* XPM */\nstatic char *x[] = {\n";
     const FaultyFile files[] = {
         {"no width", NetpbmDataState, "P6 0 1 255\n" + row, State::Damaged},
         {"no height", NetpbmDataState, "P6 1 0 255\n" + row, State::Damaged},
@@ -233,6 +259,41 @@ TEST(TextPictureData, AHeaderOrAValueTheDecoderWouldMisreadOrThatRunsOutIsNotWho
         {"a width line without its height", XbmDataState, "#define x_width 8", State::CutShort},
         {"a width that does not begin its line, so that the rows stand for the height",
          XbmDataState, " #define x_width 8\n#define x_height 1\n{ 0x01 };\n", State::Damaged},
+
+        {"no width", XpmDataState, xpmHead + "\"0 1 1 1\",\n\". c red\",\n\"\"};\n",
+         State::Damaged},
+        {"too many characters a pixel", XpmDataState,
+         xpmHead + "\"1 1 1 16\",\n\"abcdefghijklmnop c red\",\n\"abcdefghijklmnop\"};\n",
+         State::Damaged},
+        {"no colours", XpmDataState, xpmHead + "\"1 1 0 1\",\n\".\"};\n", State::Damaged},
+        {"too many colours", XpmDataState, xpmHead + "\"1 1 16777217 1\",\n\". c red\"};\n",
+         State::Damaged},
+        {"a header of three numbers", XpmDataState, xpmHead + "\"1 1 1\",\n\". c red\"};\n",
+         State::Damaged},
+        {"a huge picture in a few bytes", XpmDataState,
+         xpmHead + "\"32767 32767 1 1\",\n\". c red\",\n\"....", State::CutShort},
+        {"a row shorter than the width", XpmDataState,
+         xpmHead + "\"3 2 2 1\",\n\". c red\",\n\"a c blue\",\n\".a.\",\n\"a.\"};\n",
+         State::Damaged},
+        {"a row short of a whole pixel", XpmDataState,
+         xpmHead + "\"2 1 2 2\",\n\".. c red\",\n\"aa c blue\",\n\"..a\"};\n", State::Damaged},
+        {"a pixel of no colour", XpmDataState, TwoColourXpm("a c blue", ".b."), State::Damaged},
+        {"a colour the decoder does not know", XpmDataState, TwoColourXpm("a c debianred", ".a."),
+         State::Damaged},
+        {"a hex colour of five digits", XpmDataState, TwoColourXpm("a c #12345", ".a."),
+         State::Damaged},
+        {"a hex colour that is not hex", XpmDataState, TwoColourXpm("a c #12345g", ".a."),
+         State::Damaged},
+        {"a colour without its key", XpmDataState, TwoColourXpm("a x blue", ".a."), State::Damaged},
+        {"a key without its colour", XpmDataState, TwoColourXpm("a c", ".a."), State::Damaged},
+        {"characters the decoder files under one key", XpmDataState,
+         xpmHead + "\"2 1 2 5\",\n\"abcde c red\",\n\"zbcde c blue\",\n\"abcdeabcde\"};\n",
+         State::Damaged},
+        {"a character past ASCII", XpmDataState, TwoColourXpm("\xE9 c blue", ".\xE9."),
+         State::Damaged},
+        {"a row cut inside its string", XpmDataState,
+         xpmHead + "\"3 1 2 1\",\n\". c red\",\n\"a c blue\",\n\".a", State::CutShort},
+        {"a header without its colours", XpmDataState, xpmHead + "\"3 1 2 1\",\n", State::CutShort},
     };
     for (const FaultyFile& file : files)
         EXPECT_EQ(file.walk(file.bytes), file.expected) << file.fault;
@@ -270,6 +331,34 @@ TEST(TextPictureData, AnXBitmapCutShortIsCutShortThoughTheDecoderReadsIt) {
 
 TEST(TextPictureData, AByteTheDecodersPiecesSplitIsReadOtherwiseThanWritten) {
     EXPECT_NE(Decoded(XbmOnOneLongLine(2), "XBM"), Decoded(XbmOnOneLongLine(1), "XBM"));
+}
+
+// Every colour name the system's colour list holds: an X pixmap of it is
+// whole exactly when the decoder knows the name, that is when it reads a
+// colour other than the black it falls back to.
+TEST(TextPictureData, AColourNameIsReadableExactlyWhenTheDecoderKnowsIt) {
+    QFile list("/usr/share/X11/rgb.txt");
+    if (!list.open(QIODevice::ReadOnly))
+        GTEST_SKIP() << "no colour list on this system";
+    std::vector<QByteArray> names = {"gray101", "grey050", "blue5",   "navyblue1",
+                                     "nosuch",  "#",       "nonered", "rebeccapurple"};
+    while (!list.atEnd()) {
+        const QByteArray line = list.readLine().simplified();
+        const QList<QByteArray> words = line.split(' ');
+        if (line.startsWith('!') || words.size() < 4)
+            continue;
+        names.push_back(line.mid(line.indexOf(words.at(3))));
+    }
+    ASSERT_GT(names.size(), 600u);
+    for (const QByteArray& name : names) {
+        const QByteArray xpm = OneColourXpm(name);
+        const QImage decoded = Decoded(xpm, "XPM");
+        ASSERT_FALSE(decoded.isNull()) << name.toStdString();
+        const QByteArray joined = name.toLower().replace(" ", "");
+        const bool known = qRgb(0, 0, 0) != decoded.pixel(0, 0) || joined == "black" ||
+                           joined == "gray0" || joined == "grey0";
+        EXPECT_EQ(XpmDataState(xpm), known ? State::Whole : State::Damaged) << name.toStdString();
+    }
 }
 
 } // namespace
