@@ -1,7 +1,7 @@
 #include "drawing/picture_file.h"
 
-#include "shell/translation.h"
 #include "drawing/whole_picture_data.h"
+#include "shell/translation.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -19,12 +19,16 @@ struct PictureKind {
 // The kinds the program reads, each with the decoder its walk follows. A
 // decoder of any other kind that happens to be installed is never asked: no
 // walk knows where its pictures end.
-constexpr std::array<PictureKind, 5> ReadKinds = {{
+constexpr std::array<PictureKind, 8> ReadKinds = {{
     {BmpDataState, "bmp"},
     {JpegDataState, "jpeg"},
     {GifDataState, "gif"},
     {PngDataState, "png"},
     {IconDataState, "ico"},
+    {NetpbmDataState, nullptr},
+    // A pixmap may begin with what the bitmap's walk would take for its own.
+    {XpmDataState, "xpm"},
+    {XbmDataState, "xbm"},
 }};
 
 // The portable maps name their decoder by their second character.

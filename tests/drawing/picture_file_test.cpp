@@ -453,6 +453,12 @@ TEST(WholePictureData, AnOwnPictureFileCutShortIsRefusedAndAWholeOneReadAsBefore
         {"arbour.gif", GifBytes({61, 40})},
         {"pergola.bmp", RunLengthBmpBytes(RunsAndSinglesImage({150, 150}), false)},
         {"trellis.bmp", RunLengthBmpBytes(RunsAndSinglesImage({151, 99}), true)},
+        {"handle.ico", PictureBytes(PatternedImage({61, 40}), "ICO")},
+        {"hinge.ppm", PictureBytes(PatternedImage({61, 40}), "PPM")},
+        {"hinge.pgm", PictureBytes(PatternedImage({61, 40}), "PGM")},
+        {"hinge.pbm", PictureBytes(PatternedImage({61, 40}), "PBM")},
+        {"latch.xpm", PictureBytes(PatternedImage({61, 40}), "XPM")},
+        {"bolt.xbm", PictureBytes(PatternedImage({61, 40}), "XBM")},
     };
     for (const auto& f : files) {
         const QString whole = folder.filePath(QString::fromLatin1(f.name));

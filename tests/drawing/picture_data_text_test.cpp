@@ -1,5 +1,5 @@
 #include "picture_files.h"
-#include "stored_construction/whole_picture_data.h"
+#include "drawing/whole_picture_data.h"
 
 #include <QFile>
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "stored_construction/whole_picture_data.h"
+#include "drawing/whole_picture_data.h"
 
 #include <QtGlobal>
 #include <algorithm>
