@@ -561,7 +561,10 @@ std::optional<PictureDataState> PngDataState(const QByteArray& data) {
                 return State::Damaged;
             // Without the byte that starts each row, and for interlaced
             // pictures too, the least they decompress to.
-            rawBytes = (width * *pixelBits + 7) / 8 * height;
+            const qint64 rowBytes = (width * *pixelBits + 7) / 8;
+            rawBytes = rowBytes > std::numeric_limits<qint64>::max() / height
+                           ? std::numeric_limits<qint64>::max()
+                           : rowBytes * height;
             headerRead = true;
         } else if (type == "IDAT") {
             pictureDataBytes += length;
