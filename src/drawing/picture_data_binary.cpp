@@ -78,10 +78,13 @@ bool knownBmpCoding(quint32 bits, quint32 compression) {
 // the picture, 2 and two bytes for a move, or a count of values as they
 // stand, padded to two bytes). The decoder leaves a pixel that no code
 // writes as whatever its memory held, so codes that end a row or the picture
-// early, or move over pixels, are damage; so is a run past the end of its
-// row, which the decoder would cut to size and read on from elsewhere.
+// early, or move over pixels, are damage. Common writers code a row's padding
+// too, so a run may reach the padded end of its row; one past it, or values
+// as they stand past the row's last pixel, the decoder would cut to size and
+// then read on from elsewhere.
 State runLengthState(const QByteArray& data, qint64 at, qint64 width, qint64 height,
                      bool fourBits) {
+    const qint64 paddedWidth = fourBits ? (width * 4 + 31) / 32 * 8 : (width + 3) / 4 * 4;
     const qint64 size = data.size();
     qint64 x = 0;
     qint64 y = 0;
@@ -92,20 +95,20 @@ State runLengthState(const QByteArray& data, qint64 at, qint64 width, qint64 hei
         const quint32 code = byteAt(data, at + 1);
         at += 2;
         if (count > 0) {
-            if (x + count > width)
+            if (x + count > paddedWidth)
                 return State::Damaged;
             x += count;
             continue;
         }
         switch (code) {
         case 0:
-            if (x != width)
+            if (x < width)
                 return State::Damaged;
             x = 0;
             ++y;
             break;
         case 1:
-            return x == width && y == height - 1 ? State::Whole : State::Damaged;
+            return x >= width && y == height - 1 ? State::Whole : State::Damaged;
         case 2:
             if (at + 2 > size)
                 return State::CutShort;

@@ -126,6 +126,16 @@ QByteArray bitFieldBmp(quint32 headerSize) {
                    QByteArray(), rows);
 }
 
+// A bitmap of 3 x 2 pixels of 8 bits a pixel coded in run lengths, with
+// the colours of a grey scale.
+QByteArray runLengthRows(const QByteArray& codes) {
+    QByteArray colours;
+    for (int i = 0; i < 8; ++i)
+        colours += littleEndian32(i * 0x202020);
+    QByteArray bmp = handBmp(40, 3, 2, 8, 1, QByteArray(), colours, codes);
+    return bmp.replace(46, 4, littleEndian32(8));
+}
+
 // The same bitmap with the offset of its pixels pointing back to `offset`.
 QByteArray withPixelOffset(QByteArray bmp, qint32 offset) {
     return bmp.replace(10, 4, littleEndian32(offset));
@@ -369,6 +379,19 @@ TEST(WholePictureData, OnlyDataThatReachesTheEndOfItsPictureIsWhole) {
         {"bit-field bmp whose offset points into its masks", withPixelOffset(bitFields, 58), true},
         {"the same cut by one row", withPixelOffset(bitFields, 58).chopped(16), false},
         {"run-length bmp", runLength, true},
+        // Rows of three pixels, their padding coded too, as common writers do.
+        {"run-length bmp whose runs reach the padded end of their rows",
+         runLengthRows(QByteArray("\x04\x05\0\0\x02\x06\x02\x07\0\0\0\x01", 12)), true},
+        {"run-length bmp whose run passes the padded end of its row",
+         runLengthRows(QByteArray("\x05\x05\0\0\x04\x06\0\0\0\x01", 10)), false},
+        {"run-length bmp whose values as they stand pass the end of their row",
+         runLengthRows(QByteArray("\0\x04\x01\x02\x03\x04\0\0\x04\x06\0\x01", 12)), false},
+        {"run-length bmp whose row ends before its last pixel",
+         runLengthRows(QByteArray("\x02\x05\0\0\x04\x06\0\x01", 8)), false},
+        {"run-length bmp that ends before its last row",
+         runLengthRows(QByteArray("\x04\x05\0\x01", 4)), false},
+        {"run-length bmp that moves over pixels",
+         runLengthRows(QByteArray("\0\x02\x01\x00\x02\x05\0\0\x04\x06\0\x01", 12)), false},
         {"run-length bmp with bytes after its end", runLength + "tail", true},
         {"run-length bmp cut to half", runLength.left(runLength.size() / 2), false},
         {"run-length bmp cut where its decoder reads on", runLengthCut, false},
