@@ -226,6 +226,7 @@ std::vector<PictureCase> everyKindAsWritten() {
         {"bit-field bmp of a fifth-version header", bitFieldBmp(124), "bmp"},
         {"run-length bmp of 8 bits", RunLengthBmpBytes(runs, false), "bmp"},
         {"run-length bmp of 4 bits", RunLengthBmpBytes(runs, true), "bmp"},
+        {"run-length bmp coding its rows' padding", RunLengthBmpBytes(runs, false, true), "bmp"},
         {"jpeg", PictureBytes(PatternedImage({41, 23}), "JPG"), "jpeg"},
         {"progressive jpeg", PictureBytes(PatternedImage({41, 23}), "JPG", true), "jpeg"},
         {"jpeg with a thumbnail", withThumbnail(PictureBytes(PatternedImage({41, 23}), "JPG")),

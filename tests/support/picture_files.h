@@ -79,8 +79,10 @@ inline QImage RunsAndSinglesImage(QSize size) {
 // A bitmap file of a paletted picture in run lengths of 8 bits a pixel (or
 // 4): runs as a count and a value, stretches of three or more single pixels
 // as they stand, padded to two bytes, each row ended but the last, whose end
-// is the end of the picture.
-inline QByteArray RunLengthBmpBytes(const QImage& indexed, bool fourBits) {
+// is the end of the picture. Some writers also code each row's padding, as a
+// last run to the padded end of the row.
+inline QByteArray RunLengthBmpBytes(const QImage& indexed, bool fourBits,
+                                    bool codePadding = false) {
     const auto add32 = [](QByteArray& bytes, quint32 value) {
         char le[4];
         qToLittleEndian(value, le);
@@ -139,6 +141,11 @@ inline QByteArray RunLengthBmpBytes(const QImage& indexed, bool fourBits) {
                 codes += stretch;
             }
             x += singles;
+        }
+        const int paddedWidth = fourBits ? (width * 4 + 31) / 32 * 8 : (width + 3) / 4 * 4;
+        if (codePadding && paddedWidth > width) {
+            codes += static_cast<char>(paddedWidth - width);
+            codes += '\0';
         }
         codes += y > 0 ? QByteArray("\0\0", 2) : QByteArray("\0\1", 2);
     }
