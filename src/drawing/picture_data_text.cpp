@@ -447,10 +447,10 @@ bool isColourKey(std::string_view word) {
 // The colour a colour string gives, as the decoder picks it: the words after
 // the first "c" key (or "g", "g4", "m", in that order of choice) up to the
 // next key, run together; empty when there is none.
-std::string xpmColourValue(std::string_view specification) {
+std::string xpmColourValue(std::string_view keysAndColours) {
     std::vector<std::string> words;
     std::string word;
-    for (const char c : specification) {
+    for (const char c : keysAndColours) {
         if (isBlank(c)) {
             if (!word.empty())
                 words.push_back(std::move(word));
@@ -588,12 +588,12 @@ std::optional<PictureDataState> XpmDataState(const QByteArray& data) {
         const std::optional<XpmString> colour = nextXpmString(data, at);
         if (!colour)
             return State::CutShort;
-        const std::string_view specification = text(*colour);
-        if (qint64(specification.size()) < charactersPerPixel)
+        const std::string_view colourEntry = text(*colour);
+        if (qint64(colourEntry.size()) < charactersPerPixel)
             return State::Damaged;
-        const std::string_view code = specification.substr(0, charactersPerPixel);
+        const std::string_view code = colourEntry.substr(0, charactersPerPixel);
         if (!isPlainCode(code) ||
-            !isReadableColour(xpmColourValue(specification.substr(charactersPerPixel))))
+            !isReadableColour(xpmColourValue(colourEntry.substr(charactersPerPixel))))
             return State::Damaged;
         const auto [entry, added] = codes.emplace(xpmCodeKey(code), code);
         if (!added && entry->second != code)
