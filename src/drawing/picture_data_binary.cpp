@@ -223,6 +223,44 @@ bool markerStandsAlone(quint32 code) {
            (code >= FirstRestart && code <= LastRestart);
 }
 
+// The frames coded with Huffman codes: baseline, extended and progressive.
+bool isHuffmanFrame(quint32 code) {
+    return code == 0xC0 || code == 0xC1 || code == 0xC2;
+}
+
+// The fewest bits the scans of a Huffman-coded frame can hold, from its
+// header between `at` and `end`: every 8 x 8 block of a component takes at
+// least one bit, its first code. The decoder takes the memory of the whole
+// picture the header claims before it reads a scan, and fills what the scans
+// do not reach with grey, so a header that claims more than the file could
+// code is damage, told before the decoder is let in. 0 when the header
+// leaves its height to later (the decoder then reads the height after the
+// first scan).
+qint64 leastHuffmanCodedBits(const QByteArray& data, qint64 at, qint64 end) {
+    if (at + 6 > end)
+        return 0;
+    const qint64 height = byteAt(data, at + 1) << 8 | byteAt(data, at + 2);
+    const qint64 width = byteAt(data, at + 3) << 8 | byteAt(data, at + 4);
+    const qint64 components = byteAt(data, at + 5);
+    if (at + 6 + 3 * components > end)
+        return 0;
+    qint64 widest = 1;
+    qint64 tallest = 1;
+    for (qint64 i = 0; i < components; ++i) {
+        const quint32 sampling = byteAt(data, at + 6 + 3 * i + 1);
+        widest = std::max<qint64>(widest, sampling >> 4);
+        tallest = std::max<qint64>(tallest, sampling & 0x0F);
+    }
+    qint64 blocks = 0;
+    for (qint64 i = 0; i < components; ++i) {
+        const quint32 sampling = byteAt(data, at + 6 + 3 * i + 1);
+        const qint64 across = (width * (sampling >> 4) + widest - 1) / widest;
+        const qint64 down = (height * (sampling & 0x0F) + tallest - 1) / tallest;
+        blocks = std::max(blocks, ((across + 7) / 8) * ((down + 7) / 8));
+    }
+    return blocks;
+}
+
 // Where the coded data of a scan that begins at `at` ends: at the 0xFF of the
 // next marker; nothing when the data ends first. Inside the coded data 0xFF
 // 0x00 is a data byte, and the restart markers belong to the scan.
@@ -461,6 +499,8 @@ std::optional<PictureDataState> JpegDataState(const QByteArray& data) {
     if (data.size() < 2 || byteAt(data, 0) != JpegMark || byteAt(data, 1) != StartOfImage)
         return std::nullopt;
     qint64 at = 2;
+    qint64 leastCodedBits = 0;
+    qint64 codedBytes = 0;
     for (;;) {
         // Bytes between segments are skipped as the decoder skips them.
         while (at < data.size() && byteAt(data, at) != JpegMark)
@@ -471,7 +511,7 @@ std::optional<PictureDataState> JpegDataState(const QByteArray& data) {
             return State::CutShort;
         const quint32 code = byteAt(data, at++);
         if (code == EndOfImage)
-            return State::Whole;
+            return codedBytes * 8 < leastCodedBits ? State::Damaged : State::Whole;
         if (markerStandsAlone(code))
             continue;
         if (at + 2 > data.size())
@@ -481,13 +521,17 @@ std::optional<PictureDataState> JpegDataState(const QByteArray& data) {
         // from a place no walk can follow.
         if (length < 2)
             return State::Damaged;
+        const qint64 segment = at + 2;
         at += length;
         if (at > data.size())
             return State::CutShort;
+        if (isHuffmanFrame(code))
+            leastCodedBits = std::max(leastCodedBits, leastHuffmanCodedBits(data, segment, at));
         if (code == StartOfScan) {
             const std::optional<qint64> end = scanEnd(data, at);
             if (!end)
                 return State::CutShort;
+            codedBytes += *end - at;
             at = *end;
         }
     }

@@ -159,6 +159,18 @@ QByteArray withClaimedSize(QByteArray png, quint32 width, quint32 height) {
     return png;
 }
 
+// A JPEG whose frame header claims a picture far larger than its scans code.
+QByteArray withClaimedJpegSize(QByteArray jpeg, int width, int height) {
+    qsizetype frame = jpeg.indexOf(QByteArray("\xFF\xC0", 2));
+    if (frame < 0)
+        frame = jpeg.indexOf(QByteArray("\xFF\xC2", 2));
+    jpeg[frame + 5] = static_cast<char>(height >> 8);
+    jpeg[frame + 6] = static_cast<char>(height & 0xFF);
+    jpeg[frame + 7] = static_cast<char>(width >> 8);
+    jpeg[frame + 8] = static_cast<char>(width & 0xFF);
+    return jpeg;
+}
+
 // A JPEG with a segment whose length is shorter than the length itself.
 QByteArray withBogusSegmentLength(const QByteArray& jpeg, char length) {
     return jpeg.left(2) + QByteArray("\xFF\xE1\x00", 3) + length + jpeg.mid(2);
@@ -419,6 +431,12 @@ TEST(WholePictureData, OnlyDataThatReachesTheEndOfItsPictureIsWhole) {
          withBogusSegmentLength(jpeg, '\0').left(jpeg.size() / 2), false},
         {"jpeg with a segment length of 1 cut to half",
          withBogusSegmentLength(jpeg, '\1').left(jpeg.size() / 2), false},
+        // Its decoder would take the memory of the whole claim, then fill it
+        // grey past the little its scans code.
+        {"jpeg whose header claims far more than its scans code",
+         withClaimedJpegSize(jpeg, 8000, 6000), false},
+        {"progressive jpeg whose header claims far more than its scans code",
+         withClaimedJpegSize(progressive, 8000, 6000), false},
         {"gif", gif, true},
         {"gif with bytes after its end", gif + "tail", true},
         {"gif without its trailer", gif.chopped(1), false},
