@@ -2,6 +2,7 @@
 
 #include "designer/designer_text_filters.h"
 #include "designer/whole_number_box.h"
+#include "drawing/picture_file.h"
 #include "shell/app_state.h"
 #include "shell/catalogue_mailbox.h"
 #include "shell/message_box.h"
@@ -11,7 +12,6 @@
 #include "stored_construction/construction_row_fields.h"
 #include "stored_construction/designer_captions.h"
 #include "stored_construction/drawing_string.h"
-#include "drawing/picture_file.h"
 #include "stored_construction/series_matrix.h"
 
 #include <QFrame>

@@ -2,6 +2,7 @@
 
 #include "controls/flex_grid.h"
 #include "controls/xp_button.h"
+#include "drawing/picture_file.h"
 #include "pricelists/automatic_price_table.h"
 #include "pricelists/extra_price_tables.h"
 #include "pricelists/price_change.h"
@@ -22,7 +23,6 @@
 #include "stored_construction/construction_row.h"
 #include "stored_construction/construction_row_fields.h"
 #include "stored_construction/designer_companies.h"
-#include "drawing/picture_file.h"
 #include "stored_construction/series_matrix.h"
 #include "stored_construction/standard_designer_storage.h"
 

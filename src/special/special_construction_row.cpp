@@ -1,9 +1,9 @@
 #include "special/special_construction_row.h"
 
+#include "drawing/picture_file.h"
 #include "shell/data_folder.h"
 #include "shell/vb_text.h"
 #include "special/special_designer_picture.h"
-#include "drawing/picture_file.h"
 #include "stored_construction/picture_folder.h"
 #include "stored_construction/picture_writes.h"
 

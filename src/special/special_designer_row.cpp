@@ -5,6 +5,7 @@
 
 #include "drawing/canvas_widget.h"
 #include "drawing/construction_drawing.h"
+#include "drawing/picture_file.h"
 #include "shell/app_state.h"
 #include "shell/catalogue_mailbox.h"
 #include "shell/list_helpers.h"
@@ -14,7 +15,6 @@
 #include "shell/window_helpers.h"
 #include "special/cutting_list.h"
 #include "stored_construction/designer_captions.h"
-#include "drawing/picture_file.h"
 
 #include <QCheckBox>
 #include <QComboBox>

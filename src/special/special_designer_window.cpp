@@ -7,6 +7,7 @@
 #include "designer/whole_number_box.h"
 #include "drawing/canvas_widget.h"
 #include "drawing/construction_drawing.h"
+#include "drawing/picture_file.h"
 #include "pricelists/price_list_window.h"
 #include "shell/app_state.h"
 #include "shell/catalogue_mailbox.h"
@@ -21,7 +22,6 @@
 #include "stored_construction/construction_row.h"
 #include "stored_construction/designer_captions.h"
 #include "stored_construction/designer_companies.h"
-#include "drawing/picture_file.h"
 #include "stored_construction/series_matrix.h"
 
 #include <QButtonGroup>
